@@ -1,0 +1,124 @@
+#include "Cp1251.h"
+#include "GameList.h"
+#include "SameTitle.h"
+#include "Vocabulary.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+GameFields fields(const char* title) {
+    return {title, "RPG", "Normal", "01.02.2003", "2"};
+}
+
+std::vector<std::size_t> positions(const GameList& list) {
+    std::vector<std::size_t> result;
+    for (std::size_t i = 0; i < list.count(); ++i)
+        result.push_back(list.position(i));
+    return result;
+}
+
+} // namespace
+
+TEST(GameList, AppendGivesPositionAndRaisesTheInsertionNotification) {
+    GameList list;
+    std::vector<std::size_t> notified;
+    list.setInsertionHandler([&](std::size_t count) { notified.push_back(count); });
+    list.append(list.count() + 1, fields("A"));
+    list.append(list.count() + 1, fields("B"));
+    EXPECT_EQ(positions(list), (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(notified, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(list.field(1, Field::Title), "B");
+}
+
+TEST(GameList, RemovingTheSelectedGameLeavesAGapUntilRenumbered) {
+    GameList list;
+    for (const char* title : {"A", "B", "C", "D"})
+        list.append(list.count() + 1, fields(title));
+    list.removeSelected();
+    EXPECT_EQ(list.count(), 4u) << "nothing is selected, so nothing is removed";
+
+    list.select(2);
+    list.removeSelected();
+    EXPECT_EQ(positions(list), (std::vector<std::size_t>{1, 2, 4}));
+    EXPECT_EQ(list.selectedCount(), 0u);
+    list.renumber();
+    EXPECT_EQ(positions(list), (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(list.field(2, Field::Title), "D");
+}
+
+TEST(GameList, ExchangingFieldsKeepsPositionsAndSelection) {
+    GameList list;
+    for (const char* title : {"A", "B", "C"})
+        list.append(list.count() + 1, fields(title));
+    list.select(0);
+    list.exchangeFields(0, 2);
+    EXPECT_EQ(list.field(0, Field::Title), "C");
+    EXPECT_EQ(list.field(2, Field::Title), "A");
+    EXPECT_EQ(positions(list), (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(list.selectedIndex(), std::optional<std::size_t>(0));
+}
+
+TEST(GameList, SelectionIsSingleAndOnlyOnExistingGames) {
+    GameList list;
+    list.select(0);
+    EXPECT_EQ(list.selectedCount(), 0u) << "an empty list has no selected game";
+    list.append(1, fields("A"));
+    list.append(2, fields("B"));
+    list.select(1);
+    list.select(0);
+    EXPECT_EQ(list.selectedIndex(), std::optional<std::size_t>(0));
+    list.clear();
+    EXPECT_EQ(list.selectedCount(), 0u);
+}
+
+TEST(Vocabulary, DifficultyLevelsInOrder) {
+    EXPECT_EQ(DifficultyLevels(), (std::vector<Text>{"Very Easy", "Easy", "Normal", "Hard", "Very Hard",
+                                                     "Hardcore", "Nightmare"}));
+}
+
+TEST(Vocabulary, GenreListsDifferOnlyInStrategyAndFps) {
+    const auto& add = AddDialogGenres();
+    const auto& edit = EditDialogGenres();
+    ASSERT_EQ(add.size(), 20u);
+    ASSERT_EQ(edit.size(), 20u);
+    EXPECT_EQ(add[7], "RPG");
+    EXPECT_EQ(edit[7], "FPS");
+    EXPECT_EQ(add[13], Cp1251::fromUtf8("Стратегия"));
+    EXPECT_EQ(std::count(edit.begin(), edit.end(), Cp1251::fromUtf8("Стратегия")), 0);
+    EXPECT_EQ(std::count(add.begin(), add.end(), "FPS"), 0);
+    // The last six entries are the same in both lists.
+    EXPECT_TRUE(std::equal(add.begin() + 14, add.end(), edit.begin() + 14));
+}
+
+TEST(Vocabulary, SimulatorGenresKeepTheirLatinC) {
+    // Entries 16, 18, 19, 20 have the Latin c (0x63) before "имулятор"; entry 17 the Cyrillic с (0xF1).
+    const auto& genres = AddDialogGenres();
+    const Text flight = "\xC0\xE2\xE8\xE0"
+                        "c"
+                        "\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0";
+    EXPECT_EQ(genres[15], flight);
+    for (const std::size_t latin : {15u, 17u, 18u, 19u})
+        EXPECT_NE(genres[latin].find("c\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0"), Text::npos) << latin;
+    EXPECT_NE(genres[16].find("\xF1\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0"), Text::npos);
+}
+
+TEST(SameTitle, FoldsOnlyLatinLetters) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Text dom = Cp1251::fromUtf8("дом");
+    const Text DOM = Cp1251::fromUtf8("ДОМ");
+    const Case cases[] = {
+        {"doom", "DOOM", true},   {"Doom 2", "dOOM 2", true},
+        {"Doom", "Doom ", false}, {" Doom", "Doom", false},
+        {"", "", true},           {"[", "{", false},
+        {"a", "A", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SameTitle(c.a, c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_FALSE(SameTitle(dom, DOM)) << "Cyrillic letters keep their case";
+    EXPECT_TRUE(SameTitle(dom, dom));
+}

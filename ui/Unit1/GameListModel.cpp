@@ -1,0 +1,88 @@
+#include "GameListModel.h"
+
+#include "Cp1251.h"
+#include "GameList.h"
+
+#include <array>
+
+namespace {
+
+const std::array<QString, GameListModel::kColumnCount>& columnCaptions() {
+    static const std::array<QString, GameListModel::kColumnCount> captions = {
+        QStringLiteral("№"),    QStringLiteral("Игра") + QString(20, QLatin1Char(' ')),
+        QStringLiteral("Жанр"), QStringLiteral("Сложность"),
+        QStringLiteral("Дата"), QStringLiteral("  CD"),
+    };
+    return captions;
+}
+
+int toRow(std::size_t index) {
+    return static_cast<int>(index);
+}
+
+} // namespace
+
+GameListModel::GameListModel(GameList& list, QObject* parent)
+    : QAbstractTableModel(parent)
+    , list_(list) {
+    list_.setObserver(this);
+}
+
+GameListModel::~GameListModel() {
+    list_.setObserver(nullptr);
+}
+
+int GameListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : toRow(list_.count());
+}
+
+int GameListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant GameListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    if (index.column() == 0)
+        return QString::number(list_.position(row));
+    return Cp1251::toUnicode(list_.field(row, static_cast<Field>(index.column())));
+}
+
+QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumnCount)
+        return {};
+    return columnCaptions()[static_cast<std::size_t>(section)];
+}
+
+void GameListModel::gamesAboutToBeInserted(std::size_t first, std::size_t last) {
+    beginInsertRows({}, toRow(first), toRow(last));
+}
+
+void GameListModel::gamesInserted() {
+    endInsertRows();
+}
+
+void GameListModel::gamesAboutToBeRemoved(std::size_t first, std::size_t last) {
+    beginRemoveRows({}, toRow(first), toRow(last));
+}
+
+void GameListModel::gamesRemoved() {
+    endRemoveRows();
+}
+
+void GameListModel::listAboutToBeReset() {
+    beginResetModel();
+}
+
+void GameListModel::listReset() {
+    endResetModel();
+}
+
+void GameListModel::gamesChanged(std::size_t first, std::size_t last) {
+    emit dataChanged(index(toRow(first), 0), index(toRow(last), kColumnCount - 1), {Qt::DisplayRole});
+}
+
+void GameListModel::selectionChanged() {
+    emit gameSelectionChanged();
+}
