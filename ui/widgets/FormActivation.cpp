@@ -1,0 +1,64 @@
+#include "FormActivation.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <vector>
+
+namespace {
+
+struct TrackedWindow {
+    QPointer<QWidget> widget;
+    std::function<void()> onActivate;
+};
+
+class Tracker final : public QObject {
+public:
+    Tracker()
+        : QObject(QCoreApplication::instance()) {
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Tracker::focusMoved);
+    }
+
+    void add(QWidget* window, std::function<void()> onActivate) {
+        windows_.push_back({window, std::move(onActivate)});
+    }
+
+private:
+    void focusMoved(QWindow* focused) {
+        if (!focused)
+            return;
+        std::erase_if(windows_, [](const TrackedWindow& w) { return w.widget.isNull(); });
+        for (const auto& tracked : windows_) {
+            if (tracked.widget->windowHandle() != focused)
+                continue;
+            if (active_ == tracked.widget)
+                return;
+            active_ = tracked.widget;
+            if (tracked.onActivate)
+                tracked.onActivate();
+            return;
+        }
+    }
+
+    std::vector<TrackedWindow> windows_;
+    QPointer<QWidget> active_;
+};
+
+Tracker& tracker() {
+    static QPointer<Tracker> instance;
+    if (!instance)
+        instance = new Tracker;
+    return *instance;
+}
+
+} // namespace
+
+namespace FormActivation {
+
+void track(QWidget* window, std::function<void()> onActivate) {
+    tracker().add(window, std::move(onActivate));
+}
+
+} // namespace FormActivation

@@ -1,0 +1,56 @@
+#include "ShadowLabel.h"
+
+#include <QPainter>
+
+ShadowLabel::ShadowLabel(const QString& text, QWidget* parent)
+    : QWidget(parent)
+    , text_(text) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+}
+
+void ShadowLabel::setText(const QString& text) {
+    if (text_ == text)
+        return;
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
+void ShadowLabel::setTextColor(const QColor& color) {
+    textColor_ = color;
+    update();
+}
+
+void ShadowLabel::setShadowColor(const QColor& color) {
+    shadowColor_ = color;
+    update();
+}
+
+void ShadowLabel::setShadowSize(int pixels) {
+    shadowSize_ = pixels;
+    updateGeometry();
+    update();
+}
+
+void ShadowLabel::setAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+QSize ShadowLabel::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(text_) + shadowSize_ + 1, metrics.height() + shadowSize_};
+}
+
+void ShadowLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    const QRect area = rect().adjusted(0, 0, -shadowSize_, -shadowSize_);
+    if (shadowSize_ > 0) {
+        painter.setPen(shadowColor_);
+        painter.drawText(area.translated(shadowSize_, shadowSize_), static_cast<int>(alignment_), text_);
+    }
+    painter.setPen(textColor_);
+    painter.drawText(area, static_cast<int>(alignment_), text_);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A one-line caption with a drop shadow, drawn straight onto whatever lies behind it.
+class ShadowLabel final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ShadowLabel(const QString& text, QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    QColor textColor() const { return textColor_; }
+    void setTextColor(const QColor& color);
+    QColor shadowColor() const { return shadowColor_; }
+    void setShadowColor(const QColor& color);
+    // How far the shadow lies below and to the right of the text, in pixels.
+    int shadowSize() const { return shadowSize_; }
+    void setShadowSize(int pixels);
+    void setAlignment(Qt::Alignment alignment);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QColor textColor_ = Qt::black;
+    QColor shadowColor_ = Qt::white;
+    int shadowSize_ = 2;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+};
