@@ -1,0 +1,49 @@
+#pragma once
+
+#include "GameList.h"
+#include "ListFormat.h"
+#include "Vocabulary.h"
+
+#include <random>
+#include <string>
+
+// The largest list the program keeps, with fields of realistic length: titles of 8 to 40 characters, the 20
+// genres of the add dialog, the 7 difficulty levels, dates and disc counts. About 3.5 MB as a list file.
+inline constexpr std::size_t kLargestList = 65535;
+
+inline GameFields realisticGame(std::mt19937& random, std::size_t index)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC0\xC1\xC2\xE0\xE1\xE2";
+    std::uniform_int_distribution<std::size_t> titleLength(8, 40);
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof(letters) - 2);
+    Text title;
+    const std::size_t length = titleLength(random);
+    for (std::size_t i = 0; i < length; ++i)
+        title.push_back(letters[letter(random)]);
+    title += ' ' + std::to_string(index);
+
+    const auto& genres = AddDialogGenres();
+    const auto& levels = DifficultyLevels();
+    std::uniform_int_distribution<int> day(1, 28), month(1, 12), year(1990, 2026), discs(0, 5);
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d.%02d.%04d", day(random), month(random), year(random));
+    return {title, genres[random() % genres.size()], levels[random() % levels.size()], date,
+            std::to_string(discs(random))};
+}
+
+inline void fillRealisticList(GameList& list, std::size_t count = kLargestList, unsigned seed = 2026)
+{
+    std::mt19937 random(seed);
+    std::vector<GameRecord> games;
+    games.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        games.push_back({i + 1, realisticGame(random, i)});
+    list.replaceAll(std::move(games));
+}
+
+inline std::string realisticListBytes(std::size_t count = kLargestList)
+{
+    GameList list;
+    fillRealisticList(list, count);
+    return ListFormat::serialize(list);
+}
