@@ -1,0 +1,247 @@
+#include "Cp1251.h"
+#include "GameList.h"
+#include "GameListObserver.h"
+#include "SortGameList.h"
+#include "Vocabulary.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The exchange sort exactly as the program has always run it: n(n + 1)/2 comparisons, fields exchanged in
+// place. Only here, as the reference that SortGameList must match game for game.
+void exchangeSort(GameList& list, Field key) {
+    const std::size_t count = list.count();
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t m = i; m < count; ++m) {
+            if (CompareSortKeys(list.field(i, key), list.field(m, key)) > 0)
+                list.exchangeFields(i, m);
+        }
+    }
+}
+
+class ChangeCounter final : public GameListObserver {
+public:
+    void gamesAboutToBeInserted(std::size_t, std::size_t) override {}
+    void gamesInserted() override {}
+    void gamesAboutToBeRemoved(std::size_t, std::size_t) override {}
+    void gamesRemoved() override {}
+    void listAboutToBeReset() override {}
+    void listReset() override {}
+    void gamesChanged(std::size_t, std::size_t) override { ++changes; }
+    void selectionChanged() override { ++selectionChanges; }
+
+    int changes = 0;
+    int selectionChanges = 0;
+};
+
+// Each game carries its first place in the date field, so games with equal keys can be told apart.
+GameList listWithKeys(Field key, const std::vector<Text>& keys) {
+    GameList list;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        GameFields fields{"title", "genre", "Normal", std::to_string(i), "1"};
+        fields[static_cast<std::size_t>(key) - 1] = keys[i];
+        list.append(list.count() + 1, fields);
+    }
+    return list;
+}
+
+std::vector<GameRecord> gamesOf(const GameList& list) {
+    std::vector<GameRecord> games;
+    for (std::size_t i = 0; i < list.count(); ++i)
+        games.push_back(list.game(i));
+    return games;
+}
+
+// The first places of the games, top to bottom.
+std::vector<std::string> firstPlaces(const GameList& list) {
+    std::vector<std::string> places;
+    for (std::size_t i = 0; i < list.count(); ++i)
+        places.push_back(list.field(i, Field::Date));
+    return places;
+}
+
+int sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+struct CompareCase {
+    const char* name;
+    Text a;
+    Text b;
+    int expectedSign;
+};
+
+TEST(CompareSortKeys, OrdersBytewiseFoldingOnlyLatinLetters) {
+    const std::vector<CompareCase> cases = {
+        {"EqualTexts", "Doom", "Doom", 0},
+        {"LatinCaseIgnored", "abc", "ABC", 0},
+        {"LatinCaseIgnoredMidText", "Quake iii", "Quake III", 0},
+        {"PrefixFirst", "A", "ABC", -1},
+        {"PrefixFirstAcrossCase", "abc", "ABCD", -1},
+        {"EmptyBeforeEverything", "", "\x01", -1},
+        {"BothEmpty", "", "", 0},
+        {"DigitsAsCharacters", "10", "2", -1},
+        {"SpaceCounts", "A ", "A", 1},
+        {"BracketAfterSmallLatin", "[", "z", 1},
+        {"BacktickAfterCapitalLatin", "`", "Z", 1},
+        {"UnderscoreAfterLatinOfEitherCase", "_", "a", 1},
+        {"BytesAreUnsigned", Cp1251::fromUtf8("А"), "z", 1},
+        {"CyrillicCapitalBeforeSmall", Cp1251::fromUtf8("Я"), Cp1251::fromUtf8("а"), -1},
+        {"CyrillicCaseNotFolded", Cp1251::fromUtf8("Думалка"), Cp1251::fromUtf8("думалка"), -1},
+        {"YoBeforeOtherCyrillic", Cp1251::fromUtf8("ё"), Cp1251::fromUtf8("А"), -1},
+        {"CapitalYoBeforeSmallYo", Cp1251::fromUtf8("Ё"), Cp1251::fromUtf8("ё"), -1},
+        {"LatinCBeforeCyrillicEs", Cp1251::fromUtf8("Авиаcимулятор"), Cp1251::fromUtf8("Авиасимулятор"), -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sign(CompareSortKeys(c.a, c.b)), c.expectedSign) << c.name;
+        EXPECT_EQ(sign(CompareSortKeys(c.b, c.a)), -c.expectedSign) << c.name << " reversed";
+    }
+}
+
+TEST(CompareSortKeys, GivesTheDifferenceOfTheFirstDifferingBytesOrOfTheLengths) {
+    EXPECT_EQ(CompareSortKeys("abd", "ABB"), 'D' - 'B');
+    EXPECT_EQ(CompareSortKeys("\xFF", "a"), 0xFF - 'A');
+    EXPECT_EQ(CompareSortKeys("ab", "ABCDE"), -3);
+}
+
+struct SortCase {
+    const char* name;
+    Field key;
+    std::vector<Text> keys;
+    // The first places of the games after the sort, top to bottom.
+    std::vector<std::string> expected;
+};
+
+std::vector<Text> fromUtf8(std::initializer_list<const char*> texts) {
+    std::vector<Text> result;
+    for (const char* text : texts)
+        result.push_back(Cp1251::fromUtf8(text));
+    return result;
+}
+
+TEST(SortGameList, KnownOrders) {
+    std::vector<Text> shuffledLevels = DifficultyLevels();
+    std::ranges::reverse(shuffledLevels);
+    const std::vector<SortCase> cases = {
+        {"DiscsSortAsText", Field::Discs, {"3", "10", "2"}, {"1", "2", "0"}},
+        {"DifficultyLevels", Field::Difficulty, DifficultyLevels(), {"1", "3", "5", "6", "2", "0", "4"}},
+        {"DifficultyLevelsReversed", Field::Difficulty, shuffledLevels, {"5", "3", "1", "0", "4", "6", "2"}},
+        {"EqualTitlesChangeTheirOrder", Field::Title, {"abc", "ABC", "A"}, {"2", "1", "0"}},
+        {"TiesBehindASmallerKey", Field::Genre, {"B", "B", "A"}, {"2", "1", "0"}},
+        {"CyrillicCapitalFirst", Field::Title, fromUtf8({"а", "Я"}), {"1", "0"}},
+        {"AlreadySortedStays", Field::Title, {"A", "B", "C"}, {"0", "1", "2"}},
+        {"AllEqualStay", Field::Genre, {"RPG", "rpg", "Rpg"}, {"0", "1", "2"}},
+        {"OneGame", Field::Title, {"Only"}, {"0"}},
+        {"Empty", Field::Title, {}, {}},
+    };
+    for (const auto& c : cases) {
+        GameList list = listWithKeys(c.key, c.keys);
+        SortGameList(list, c.key);
+        EXPECT_EQ(firstPlaces(list), c.expected) << c.name;
+        GameList reference = listWithKeys(c.key, c.keys);
+        exchangeSort(reference, c.key);
+        EXPECT_EQ(firstPlaces(reference), c.expected) << c.name << " (exchange sort)";
+    }
+}
+
+TEST(SortGameList, DifficultyLevelsEndAlphabetical) {
+    GameList list = listWithKeys(Field::Difficulty, DifficultyLevels());
+    SortGameList(list, Field::Difficulty);
+    std::vector<Text> levels;
+    for (std::size_t i = 0; i < list.count(); ++i)
+        levels.push_back(list.field(i, Field::Difficulty));
+    EXPECT_EQ(levels, (std::vector<Text>{"Easy", "Hard", "Hardcore", "Nightmare", "Normal", "Very Easy",
+                                         "Very Hard"}));
+}
+
+TEST(SortGameList, MovesWholeGamesAndKeepsPositionsAndSelection) {
+    GameList list;
+    list.append(1, {"Doom", "FPS", "Hard", "01.01.1994", "1"});
+    list.append(2, {"Arcanum", "RPG", "Normal", "02.02.2002", "3"});
+    list.append(7, {"Carmageddon", "Arcade Racing", "Easy", "03.03.1998", "2"});
+    list.select(0);
+    ChangeCounter counter;
+    list.setObserver(&counter);
+
+    SortGameList(list, Field::Title);
+
+    EXPECT_EQ(list.game(0), (GameRecord{1, {"Arcanum", "RPG", "Normal", "02.02.2002", "3"}}));
+    EXPECT_EQ(list.game(1), (GameRecord{2, {"Carmageddon", "Arcade Racing", "Easy", "03.03.1998", "2"}}));
+    EXPECT_EQ(list.game(2), (GameRecord{7, {"Doom", "FPS", "Hard", "01.01.1994", "1"}}));
+    EXPECT_EQ(list.selectedIndex(), std::optional<std::size_t>(0)) << "the selection stays on its row";
+    EXPECT_EQ(counter.changes, 1);
+    EXPECT_EQ(counter.selectionChanges, 0);
+    list.setObserver(nullptr);
+}
+
+// Few distinct keys, so most games share their key with others: Latin case variants, prefixes, Cyrillic
+// letters of both cases, an empty key and bytes above 0x7F.
+const std::vector<Text>& keyPool() {
+    static const std::vector<Text> pool = {
+        "",   "a", "A",  "ab", "AB", "aB",   "b",    "B",    "abc",  "ABC",
+        "a ", "[", "10", "2",  "Z",  "\xC0", "\xE0", "\xA8", "\xB8", "\xFF",
+    };
+    return pool;
+}
+
+void expectSameAsExchangeSort(const std::vector<Text>& keys, Field key, const std::string& label) {
+    GameList fast = listWithKeys(key, keys);
+    GameList reference = listWithKeys(key, keys);
+    SortGameList(fast, key);
+    exchangeSort(reference, key);
+    ASSERT_EQ(gamesOf(fast), gamesOf(reference)) << label;
+}
+
+TEST(SortGameList, MatchesTheExchangeSortOnRandomListsWithManyTies) {
+    std::mt19937 random(20240611);
+    constexpr Field kKeys[] = {Field::Title, Field::Genre, Field::Difficulty, Field::Discs};
+    for (int round = 0; round < 5000; ++round) {
+        const std::size_t distinct = std::uniform_int_distribution<std::size_t>(1, keyPool().size())(random);
+        std::vector<Text> pool = keyPool();
+        std::ranges::shuffle(pool, random);
+        pool.resize(distinct);
+        const std::size_t count = std::uniform_int_distribution<std::size_t>(0, 40)(random);
+        std::vector<Text> keys(count);
+        for (auto& k : keys)
+            k = pool[std::uniform_int_distribution<std::size_t>(0, distinct - 1)(random)];
+        const Field key = kKeys[round % 4];
+        expectSameAsExchangeSort(keys, key, "round " + std::to_string(round));
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST(SortGameList, MatchesTheExchangeSortOnLongerLists) {
+    std::mt19937 random(7);
+    for (const std::size_t distinct : {1u, 2u, 3u, 7u, 20u}) {
+        for (const std::size_t count : {64u, 257u, 600u}) {
+            std::vector<Text> keys(count);
+            for (auto& k : keys)
+                k = keyPool()[std::uniform_int_distribution<std::size_t>(0, distinct - 1)(random)];
+            expectSameAsExchangeSort(keys, Field::Genre,
+                                     std::to_string(count) + " games, " + std::to_string(distinct) + " keys");
+        }
+    }
+}
+
+TEST(SortGameList, MatchesTheExchangeSortOnOrderedAndReversedLists) {
+    std::vector<Text> keys;
+    for (const auto& genre : AddDialogGenres()) {
+        for (int copy = 0; copy < 5; ++copy)
+            keys.push_back(genre);
+    }
+    std::vector<Text> reversed(keys.rbegin(), keys.rend());
+    std::vector<Text> interleaved;
+    for (int copy = 0; copy < 5; ++copy)
+        interleaved.insert(interleaved.end(), AddDialogGenres().begin(), AddDialogGenres().end());
+    expectSameAsExchangeSort(keys, Field::Genre, "grouped");
+    expectSameAsExchangeSort(reversed, Field::Genre, "reversed");
+    expectSameAsExchangeSort(interleaved, Field::Genre, "interleaved");
+}
+
+} // namespace
