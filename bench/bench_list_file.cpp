@@ -1,0 +1,83 @@
+#include "AtomicFile.h"
+#include "GameList.h"
+#include "ListFile.h"
+#include "ListFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+// Loading and writing the largest list, each beside a floor that does only the unavoidable part of the work:
+// reading the same bytes and counting their line ends, or writing the same bytes through the same atomic
+// method.
+namespace {
+
+struct LargestListFile {
+    QTemporaryDir folder;
+    ListFile listFile{folder.path()};
+    GameList list;
+    std::string bytes = realisticListBytes();
+
+    LargestListFile() {
+        writeFileAtomically(listFile.primaryListPath(), bytes);
+        listFile.LoadListFile(list);
+    }
+};
+
+LargestListFile& fixture() {
+    static LargestListFile instance;
+    return instance;
+}
+
+void BM_ReadAndCountLineEnds(benchmark::State& state) {
+    auto& f = fixture();
+    for (auto _ : state) {
+        QFile file(f.listFile.primaryListPath());
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        benchmark::DoNotOptimize(std::count(bytes.begin(), bytes.end(), '\r'));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
+}
+BENCHMARK(BM_ReadAndCountLineEnds)->Unit(benchmark::kMillisecond);
+
+void BM_LoadListFile(benchmark::State& state) {
+    auto& f = fixture();
+    for (auto _ : state)
+        f.listFile.LoadListFile(f.list);
+    state.counters["games"] = static_cast<double>(f.list.count());
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
+}
+BENCHMARK(BM_LoadListFile)->Unit(benchmark::kMillisecond);
+
+void BM_AtomicWriteOfTheSameBytes(benchmark::State& state) {
+    auto& f = fixture();
+    const QString path = f.folder.filePath(QStringLiteral("plain.lu"));
+    for (auto _ : state)
+        writeFileAtomically(path, f.bytes);
+}
+BENCHMARK(BM_AtomicWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
+
+void BM_RewriteListFile(benchmark::State& state) {
+    auto& f = fixture();
+    for (auto _ : state)
+        f.listFile.RewriteListFile(f.list);
+}
+BENCHMARK(BM_RewriteListFile)->Unit(benchmark::kMillisecond);
+
+void BM_AppendListRecord(benchmark::State& state) {
+    auto& f = fixture();
+    const GameFields game = {"A new game", "RPG", "Normal", "01.02.2003", "2"};
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeFileAtomically(f.listFile.boundListPath(), f.bytes);
+        state.ResumeTiming();
+        f.listFile.AppendListRecord(game);
+    }
+}
+BENCHMARK(BM_AppendListRecord)->Unit(benchmark::kMillisecond);
+
+} // namespace
