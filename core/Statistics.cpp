@@ -36,7 +36,8 @@ constexpr std::array<RankCondition, StatusRank::kHighest> kRankConditions = {{
     {10, 0, 130, 250},
 }};
 
-bool holds(const RankCondition& condition, std::uint64_t score, std::size_t gamesCount) {
+bool holds(const RankCondition& condition, std::uint64_t score, std::size_t gamesCount)
+{
     const std::uint64_t threshold = condition.scoreFactor * gamesCount + condition.scoreAddend;
     return (score > threshold && gamesCount > condition.moreGamesThan) ||
            gamesCount > condition.gamesAloneMoreThan;
@@ -44,7 +45,8 @@ bool holds(const RankCondition& condition, std::uint64_t score, std::size_t game
 
 } // namespace
 
-const Text& StatusRank::title() const {
+const Text& StatusRank::title() const
+{
     static const std::array<Text, kHighest + 1> titles = {
         Cp1251::fromUtf8("Ламер! :o)"),      Cp1251::fromUtf8("Новичок"),
         Cp1251::fromUtf8("Любитель"),        Cp1251::fromUtf8("Игроман"),
@@ -57,7 +59,8 @@ const Text& StatusRank::title() const {
     return titles[static_cast<std::size_t>(rank_)];
 }
 
-int DifficultyWeight(std::string_view difficulty) {
+int DifficultyWeight(std::string_view difficulty)
+{
     const std::vector<Text>& levels = DifficultyLevels();
     for (std::size_t level = 0; level < kLevelWeights.size(); ++level) {
         if (difficulty == levels[level])
@@ -66,7 +69,8 @@ int DifficultyWeight(std::string_view difficulty) {
     return kOtherWeight;
 }
 
-StatusRank ChooseStatusRank(std::uint64_t score, std::size_t gamesCount) {
+StatusRank ChooseStatusRank(std::uint64_t score, std::size_t gamesCount)
+{
     // Every rank's condition implies those below it; a later rank simply replaces an earlier one.
     StatusRank status;
     for (int rank = 1; rank <= StatusRank::kHighest; ++rank) {
@@ -76,7 +80,8 @@ StatusRank ChooseStatusRank(std::uint64_t score, std::size_t gamesCount) {
     return status;
 }
 
-GameStatistics CalculateStatistics(const GameList& list, StatisticsProgress* progress) {
+GameStatistics CalculateStatistics(const GameList& list, StatisticsProgress* progress)
+{
     GameStatistics result;
     const std::size_t games = list.count();
     if (games == 0)
@@ -102,7 +107,8 @@ GameStatistics CalculateStatistics(const GameList& list, StatisticsProgress* pro
     return result;
 }
 
-Text formatShare(std::size_t count, std::size_t total) {
+Text formatShare(std::size_t count, std::size_t total)
+{
     assert(total > 0);
     // Hundredths of a percent, rounded half up in exact integers: a binary double would turn 3.125 into 3.12.
     const std::uint64_t hundredths =

@@ -28,7 +28,8 @@ public:
 
     constexpr StatusRank() = default;
     explicit constexpr StatusRank(int rank)
-        : rank_(rank) {}
+        : rank_(rank)
+    {}
 
     constexpr int rank() const { return rank_; }
     // The title in Windows-1251, as the window shows it and the report writes it.

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
-std::vector<PieSlice> PieSlices(const GenreTally& tally) {
+std::vector<PieSlice> PieSlices(const GenreTally& tally)
+{
     if (tally.empty())
         return {PieSlice{Cp1251::fromUtf8("Пусто"), 0, {}, false}};
 

@@ -9,14 +9,16 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-void appendLine(std::string& out, std::string_view text) {
+void appendLine(std::string& out, std::string_view text)
+{
     out += text;
     out += kLineEnd;
 }
 
 } // namespace
 
-std::string FormatStatisticsReport(const GameStatistics& statistics) {
+std::string FormatStatisticsReport(const GameStatistics& statistics)
+{
     assert(statistics.gamesCount > 0);
     static const Text heading = Cp1251::fromUtf8("———————— Статистика Ludarium 2.4 ————————");
     static const Text bullets = Cp1251::fromUtf8("|••••••••••••••••••••••••••••••••••••••••");
@@ -48,6 +50,7 @@ std::string FormatStatisticsReport(const GameStatistics& statistics) {
     return out;
 }
 
-IoResult WriteStatisticsReport(const QString& path, const GameStatistics& statistics) {
+IoResult WriteStatisticsReport(const QString& path, const GameStatistics& statistics)
+{
     return writeFileAtomically(path, FormatStatisticsReport(statistics));
 }

@@ -11,21 +11,24 @@ namespace {
 // Games given as (genre, difficulty); the other fields play no part.
 using GenreAndDifficulty = std::pair<const char*, const char*>;
 
-GameList listOf(const std::vector<GenreAndDifficulty>& games) {
+GameList listOf(const std::vector<GenreAndDifficulty>& games)
+{
     GameList list;
     for (const auto& [genre, difficulty] : games)
         list.append(list.count() + 1, {"Title", genre, difficulty, "01.01.2001", "1"});
     return list;
 }
 
-GameList repeated(std::size_t count, const char* difficulty) {
+GameList repeated(std::size_t count, const char* difficulty)
+{
     return listOf(std::vector<GenreAndDifficulty>(count, {"RPG", difficulty}));
 }
 
 // Records what the computation tells the gauge.
 class RecordingProgress final : public StatisticsProgress {
 public:
-    void begin(std::size_t steps) override {
+    void begin(std::size_t steps) override
+    {
         ++begun;
         this->steps = steps;
     }
@@ -38,7 +41,8 @@ public:
 
 } // namespace
 
-TEST(CalculateStatistics, TallyKeepsTheOrderOfFirstAppearance) {
+TEST(CalculateStatistics, TallyKeepsTheOrderOfFirstAppearance)
+{
     const GameStatistics first = CalculateStatistics(listOf({{"RPG", "Hard"},
                                                              {"Action", "Normal"},
                                                              {"RPG", "Very Hard"},
@@ -55,7 +59,8 @@ TEST(CalculateStatistics, TallyKeepsTheOrderOfFirstAppearance) {
     EXPECT_EQ(second.genreTally, (GenreTally{{"Quest", 1}, {"RPG", 2}, {"Action", 2}}));
 }
 
-TEST(CalculateStatistics, GenresDifferingInOneByteAreCountedApart) {
+TEST(CalculateStatistics, GenresDifferingInOneByteAreCountedApart)
+{
     const Text latinC = Cp1251::fromUtf8("Авиаcимулятор");
     const Text cyrillicC = Cp1251::fromUtf8("Авиасимулятор");
     ASSERT_NE(latinC, cyrillicC);
@@ -71,7 +76,8 @@ TEST(CalculateStatistics, GenresDifferingInOneByteAreCountedApart) {
     EXPECT_EQ(statistics.genresCount, 6u);
 }
 
-TEST(CalculateStatistics, ProgressIsToldTheStepsAndAdvancedPerGame) {
+TEST(CalculateStatistics, ProgressIsToldTheStepsAndAdvancedPerGame)
+{
     RecordingProgress progress;
     CalculateStatistics(listOf({{"RPG", "Hard"}, {"RPG", "Hard"}, {"Quest", "Hard"}}), &progress);
     EXPECT_EQ(progress.begun, 1);
@@ -89,14 +95,16 @@ TEST(CalculateStatistics, ProgressIsToldTheStepsAndAdvancedPerGame) {
     EXPECT_EQ(empty.status.title(), Cp1251::fromUtf8("Ламер! :o)"));
 }
 
-TEST(CalculateStatistics, ScoreDoesNotWrapAt65536) {
+TEST(CalculateStatistics, ScoreDoesNotWrapAt65536)
+{
     // 4,370 nightmares make 65,550 points, which a 16-bit sum would show as 14.
     const GameStatistics statistics = CalculateStatistics(repeated(4370, "Nightmare"));
     EXPECT_EQ(statistics.score, 65550u);
     EXPECT_EQ(statistics.status, StatusRank(10));
 }
 
-TEST(DifficultyWeight, ExactLevelsAndFifteenForAnythingElse) {
+TEST(DifficultyWeight, ExactLevelsAndFifteenForAnythingElse)
+{
     const std::vector<std::pair<const char*, int>> cases = {
         {"Very Easy", 1}, {"Easy", 2},       {"Normal", 4},     {"Hard", 8},   {"Very Hard", 10},
         {"Hardcore", 12}, {"Nightmare", 15}, {"very easy", 15}, {"Hard ", 15}, {"", 15},
@@ -105,7 +113,8 @@ TEST(DifficultyWeight, ExactLevelsAndFifteenForAnythingElse) {
         EXPECT_EQ(DifficultyWeight(difficulty), weight) << '"' << difficulty << '"';
 }
 
-TEST(StatusRank, TitlesByteForByte) {
+TEST(StatusRank, TitlesByteForByte)
+{
     const std::vector<const char*> titles = {"Ламер! :o)",      "Новичок",  "Любитель",       "Игроман",
                                              "Мастер",          "Живодёр",  "Убийца",         "Маньяк",
                                              "Кандидат в отцы", "О т е ц ", "W i z a r d !!!"};
@@ -119,7 +128,8 @@ struct RankCase {
     int rank;
 };
 
-TEST(StatusRank, ChosenFromScoreAndNumberOfGames) {
+TEST(StatusRank, ChosenFromScoreAndNumberOfGames)
+{
     std::vector<RankCase> cases;
     cases.push_back({"EmptyList", GameList{}, 0});
     cases.push_back({"SevenPointsForFourGamesIsNotAboveFourPlusThree",
@@ -141,7 +151,8 @@ TEST(StatusRank, ChosenFromScoreAndNumberOfGames) {
         EXPECT_EQ(CalculateStatistics(c.list).status, StatusRank(c.rank)) << c.name;
 }
 
-TEST(StatusRank, EveryClauseIsStrict) {
+TEST(StatusRank, EveryClauseIsStrict)
+{
     struct Case {
         std::uint64_t score;
         std::size_t games;
@@ -160,7 +171,8 @@ TEST(StatusRank, EveryClauseIsStrict) {
             << c.score << " points, " << c.games;
 }
 
-TEST(FormatShare, TwoDecimalsWithHalvesRoundedUp) {
+TEST(FormatShare, TwoDecimalsWithHalvesRoundedUp)
+{
     const std::vector<std::tuple<std::size_t, std::size_t, const char*>> cases = {
         {1, 3, "33.33"},    {2, 3, "66.67"},    {1, 8, "12.50"},          {1, 32, "3.13"},
         {5, 5, "100.00"},   {2, 5, "40.00"},    {7, 9, "77.78"},          {1, 20000, "0.01"},

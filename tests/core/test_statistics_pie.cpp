@@ -15,7 +15,8 @@ struct PieCase {
 
 } // namespace
 
-TEST(PieSlices, OrderMergeAndShares) {
+TEST(PieSlices, OrderMergeAndShares)
+{
     const std::vector<PieCase> cases = {
         {"EmptyListShowsEmpty", {}, {{Cp1251::fromUtf8("Пусто"), 0, "", false}}},
         {"LargestFirstEqualValuesInTallyOrder",

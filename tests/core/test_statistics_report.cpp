@@ -10,7 +10,8 @@
 
 namespace {
 
-GameList exampleList() {
+GameList exampleList()
+{
     GameList list;
     for (const auto& [genre, difficulty] :
          std::vector<std::pair<const char*, const char*>>{{"RPG", "Hard"},
@@ -23,7 +24,8 @@ GameList exampleList() {
 }
 
 // The lines of a report, without their CR LF.
-std::vector<std::string> linesOf(const std::string& report) {
+std::vector<std::string> linesOf(const std::string& report)
+{
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = report.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -34,7 +36,8 @@ std::vector<std::string> linesOf(const std::string& report) {
 
 } // namespace
 
-TEST(StatisticsReport, ExampleListGivesTheGoldenFile) {
+TEST(StatisticsReport, ExampleListGivesTheGoldenFile)
+{
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("GamesLog.txt"));
@@ -44,7 +47,8 @@ TEST(StatisticsReport, ExampleListGivesTheGoldenFile) {
     EXPECT_EQ(readBytes(path), readBytes(QStringLiteral(TESTDATA_DIR "/GamesLog.golden.txt")));
 }
 
-TEST(StatisticsReport, GenreLinesFollowTheTallyWithTheirShares) {
+TEST(StatisticsReport, GenreLinesFollowTheTallyWithTheirShares)
+{
     GameStatistics statistics;
     statistics.genreTally = {{"", 1}, {Cp1251::fromUtf8("Думалка"), 31}};
     statistics.gamesCount = 32;
@@ -62,7 +66,8 @@ TEST(StatisticsReport, GenreLinesFollowTheTallyWithTheirShares) {
     EXPECT_EQ(linesOf(FormatStatisticsReport(statistics))[10], Cp1251::fromUtf8("|• 100.00% - 32 - RPG"));
 }
 
-TEST(StatisticsReport, FailedWriteIsReported) {
+TEST(StatisticsReport, FailedWriteIsReported)
+{
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = QDir(folder.path()).filePath(QStringLiteral("missing/GamesLog.txt"));
