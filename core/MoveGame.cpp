@@ -7,7 +7,8 @@ namespace {
 
 enum class Direction { Up, Down };
 
-IoResult moveSelectedGame(GameList& list, ListFile& listFile, Direction direction) {
+IoResult moveSelectedGame(GameList& list, ListFile& listFile, Direction direction)
+{
     if (list.selectedCount() != 1)
         return IoResult::success();
     const std::size_t selected = *list.selectedIndex();
@@ -22,10 +23,12 @@ IoResult moveSelectedGame(GameList& list, ListFile& listFile, Direction directio
 
 } // namespace
 
-IoResult MoveGameDown(GameList& list, ListFile& listFile) {
+IoResult MoveGameDown(GameList& list, ListFile& listFile)
+{
     return moveSelectedGame(list, listFile, Direction::Down);
 }
 
-IoResult MoveGameUp(GameList& list, ListFile& listFile) {
+IoResult MoveGameUp(GameList& list, ListFile& listFile)
+{
     return moveSelectedGame(list, listFile, Direction::Up);
 }

@@ -16,7 +16,8 @@ namespace {
 class SlotCounter {
 public:
     SlotCounter(std::size_t size, std::size_t initialCount)
-        : tree_(size + 1, 0) {
+        : tree_(size + 1, 0)
+    {
         for (std::size_t i = 1; i <= size; ++i) {
             tree_[i] += initialCount;
             const std::size_t parent = i + lowestBit(i);
@@ -25,18 +26,21 @@ public:
         }
     }
 
-    void add(std::size_t slot) {
+    void add(std::size_t slot)
+    {
         for (std::size_t i = slot + 1; i < tree_.size(); i += lowestBit(i))
             ++tree_[i];
     }
 
-    void remove(std::size_t slot) {
+    void remove(std::size_t slot)
+    {
         for (std::size_t i = slot + 1; i < tree_.size(); i += lowestBit(i))
             --tree_[i];
     }
 
     // The sum of the counts of the slots before slot.
-    std::size_t countBefore(std::size_t slot) const {
+    std::size_t countBefore(std::size_t slot) const
+    {
         std::size_t sum = 0;
         for (std::size_t i = slot; i > 0; i -= lowestBit(i))
             sum += tree_[i];
@@ -44,7 +48,8 @@ public:
     }
 
     // The slot that holds the n-th count (from 0), when every count is 0 or 1.
-    std::size_t findNth(std::size_t n) const {
+    std::size_t findNth(std::size_t n) const
+    {
         std::size_t slot = 0;
         std::size_t step = std::bit_floor(tree_.size() - 1);
         for (; step > 0; step >>= 1) {
@@ -71,7 +76,8 @@ private:
 // kept as a cycle with a head, so a turn is a step of the head and taking in a game is an insertion just
 // before the head; the insertion places are resolved at the end, from the last insertion back.
 void orderGroup(std::span<std::size_t> group, const std::vector<std::size_t>& smallerBefore,
-                std::size_t smallerCount) {
+                std::size_t smallerCount)
+{
     const std::size_t size = group.size();
     std::vector<std::size_t> insertedAt(size);
     std::size_t head = 0;
@@ -100,7 +106,8 @@ void orderGroup(std::span<std::size_t> group, const std::vector<std::size_t>& sm
 
 } // namespace
 
-int CompareSortKeys(std::string_view a, std::string_view b) {
+int CompareSortKeys(std::string_view a, std::string_view b)
+{
     const std::size_t shorter = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < shorter; ++i) {
         const int difference =
@@ -112,7 +119,8 @@ int CompareSortKeys(std::string_view a, std::string_view b) {
     return static_cast<int>(std::clamp<std::ptrdiff_t>(difference, INT_MIN, INT_MAX));
 }
 
-void SortGameList(GameList& list, Field key) {
+void SortGameList(GameList& list, Field key)
+{
     const std::size_t count = list.count();
     std::vector<std::string_view> keys(count);
     for (std::size_t i = 0; i < count; ++i)

@@ -14,11 +14,13 @@
 
 namespace {
 
-std::string record(const char* title) {
+std::string record(const char* title)
+{
     return std::string(title) + "\r\nRPG\r\nNormal\r\n01.02.2003\r\n1\r\n";
 }
 
-std::vector<Text> titles(const GameList& list) {
+std::vector<Text> titles(const GameList& list)
+{
     std::vector<Text> result;
     for (std::size_t i = 0; i < list.count(); ++i)
         result.push_back(list.field(i, Field::Title));
@@ -27,7 +29,8 @@ std::vector<Text> titles(const GameList& list) {
 
 class MoveGameTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(folder.isValid());
         writeBytes(dataSav(), record("C") + record("A") + record("D") + record("B"));
         ASSERT_EQ(listFile.LoadListFile(list), ListFile::LoadOutcome::Loaded);
@@ -36,7 +39,8 @@ protected:
     QString dataSav() const { return listFile.primaryListPath(); }
 
     // Dates the file far back, so that any replacement of it shows in its modification time.
-    void ageDataSav() {
+    void ageDataSav()
+    {
         QFile file(dataSav());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(oldTime, QFileDevice::FileModificationTime));
@@ -56,7 +60,8 @@ struct NoMoveCase {
     Move move;
 };
 
-TEST_F(MoveGameTest, NothingHappensWithoutASelectionOrAtTheEdge) {
+TEST_F(MoveGameTest, NothingHappensWithoutASelectionOrAtTheEdge)
+{
     const std::vector<NoMoveCase> cases = {
         {"NoSelectionDown", std::nullopt, MoveGameDown},
         {"NoSelectionUp", std::nullopt, MoveGameUp},
@@ -76,7 +81,8 @@ TEST_F(MoveGameTest, NothingHappensWithoutASelectionOrAtTheEdge) {
     }
 }
 
-TEST_F(MoveGameTest, MovingDownTwiceMovesTheGameTwoPlacesAndWritesTheList) {
+TEST_F(MoveGameTest, MovingDownTwiceMovesTheGameTwoPlacesAndWritesTheList)
+{
     list.select(0);
     ASSERT_TRUE(MoveGameDown(list, listFile).ok());
     ASSERT_TRUE(MoveGameDown(list, listFile).ok());
@@ -87,7 +93,8 @@ TEST_F(MoveGameTest, MovingDownTwiceMovesTheGameTwoPlacesAndWritesTheList) {
     EXPECT_EQ(readBytes(dataSav()), record("A") + record("D") + record("C") + record("B"));
 }
 
-TEST_F(MoveGameTest, MovingUpFromTheLastRowWritesTheList) {
+TEST_F(MoveGameTest, MovingUpFromTheLastRowWritesTheList)
+{
     list.select(3);
     ASSERT_TRUE(MoveGameUp(list, listFile).ok());
     EXPECT_EQ(titles(list), (std::vector<Text>{"C", "A", "B", "D"}));
@@ -95,7 +102,8 @@ TEST_F(MoveGameTest, MovingUpFromTheLastRowWritesTheList) {
     EXPECT_EQ(readBytes(dataSav()), record("C") + record("A") + record("B") + record("D"));
 }
 
-TEST_F(MoveGameTest, AMoveAfterASortWritesTheSortedOrder) {
+TEST_F(MoveGameTest, AMoveAfterASortWritesTheSortedOrder)
+{
     SortGameList(list, Field::Title);
     EXPECT_EQ(readBytes(dataSav()), record("C") + record("A") + record("D") + record("B"))
         << "sorting writes nothing";
@@ -104,7 +112,8 @@ TEST_F(MoveGameTest, AMoveAfterASortWritesTheSortedOrder) {
     EXPECT_EQ(readBytes(dataSav()), record("B") + record("A") + record("C") + record("D"));
 }
 
-TEST_F(MoveGameTest, MovesGoToTheBoundFileOnly) {
+TEST_F(MoveGameTest, MovesGoToTheBoundFileOnly)
+{
     const QString external = folder.filePath(QStringLiteral("games.lu"));
     writeBytes(external, record("X") + record("Y"));
     listFile.setWorkingListPath(external);
@@ -116,7 +125,8 @@ TEST_F(MoveGameTest, MovesGoToTheBoundFileOnly) {
     EXPECT_EQ(readBytes(dataSav()), dataSavBefore);
 }
 
-TEST_F(MoveGameTest, AFailedWriteKeepsTheExchangeAndReportsIt) {
+TEST_F(MoveGameTest, AFailedWriteKeepsTheExchangeAndReportsIt)
+{
     listFile.setBoundListPath(folder.filePath(QStringLiteral("missing/Data.sav")));
     list.select(1);
     const IoResult result = MoveGameDown(list, listFile);

@@ -14,7 +14,8 @@ namespace {
 
 // The exchange sort exactly as the program has always run it: n(n + 1)/2 comparisons, fields exchanged in
 // place. Only here, as the reference that SortGameList must match game for game.
-void exchangeSort(GameList& list, Field key) {
+void exchangeSort(GameList& list, Field key)
+{
     const std::size_t count = list.count();
     for (std::size_t i = 0; i < count; ++i) {
         for (std::size_t m = i; m < count; ++m) {
@@ -40,7 +41,8 @@ public:
 };
 
 // Each game carries its first place in the date field, so games with equal keys can be told apart.
-GameList listWithKeys(Field key, const std::vector<Text>& keys) {
+GameList listWithKeys(Field key, const std::vector<Text>& keys)
+{
     GameList list;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         GameFields fields{"title", "genre", "Normal", std::to_string(i), "1"};
@@ -50,7 +52,8 @@ GameList listWithKeys(Field key, const std::vector<Text>& keys) {
     return list;
 }
 
-std::vector<GameRecord> gamesOf(const GameList& list) {
+std::vector<GameRecord> gamesOf(const GameList& list)
+{
     std::vector<GameRecord> games;
     for (std::size_t i = 0; i < list.count(); ++i)
         games.push_back(list.game(i));
@@ -58,14 +61,16 @@ std::vector<GameRecord> gamesOf(const GameList& list) {
 }
 
 // The first places of the games, top to bottom.
-std::vector<std::string> firstPlaces(const GameList& list) {
+std::vector<std::string> firstPlaces(const GameList& list)
+{
     std::vector<std::string> places;
     for (std::size_t i = 0; i < list.count(); ++i)
         places.push_back(list.field(i, Field::Date));
     return places;
 }
 
-int sign(int value) {
+int sign(int value)
+{
     return (value > 0) - (value < 0);
 }
 
@@ -76,7 +81,8 @@ struct CompareCase {
     int expectedSign;
 };
 
-TEST(CompareSortKeys, OrdersBytewiseFoldingOnlyLatinLetters) {
+TEST(CompareSortKeys, OrdersBytewiseFoldingOnlyLatinLetters)
+{
     const std::vector<CompareCase> cases = {
         {"EqualTexts", "Doom", "Doom", 0},
         {"LatinCaseIgnored", "abc", "ABC", 0},
@@ -103,7 +109,8 @@ TEST(CompareSortKeys, OrdersBytewiseFoldingOnlyLatinLetters) {
     }
 }
 
-TEST(CompareSortKeys, GivesTheDifferenceOfTheFirstDifferingBytesOrOfTheLengths) {
+TEST(CompareSortKeys, GivesTheDifferenceOfTheFirstDifferingBytesOrOfTheLengths)
+{
     EXPECT_EQ(CompareSortKeys("abd", "ABB"), 'D' - 'B');
     EXPECT_EQ(CompareSortKeys("\xFF", "a"), 0xFF - 'A');
     EXPECT_EQ(CompareSortKeys("ab", "ABCDE"), -3);
@@ -117,14 +124,16 @@ struct SortCase {
     std::vector<std::string> expected;
 };
 
-std::vector<Text> fromUtf8(std::initializer_list<const char*> texts) {
+std::vector<Text> fromUtf8(std::initializer_list<const char*> texts)
+{
     std::vector<Text> result;
     for (const char* text : texts)
         result.push_back(Cp1251::fromUtf8(text));
     return result;
 }
 
-TEST(SortGameList, KnownOrders) {
+TEST(SortGameList, KnownOrders)
+{
     std::vector<Text> shuffledLevels = DifficultyLevels();
     std::ranges::reverse(shuffledLevels);
     const std::vector<SortCase> cases = {
@@ -149,7 +158,8 @@ TEST(SortGameList, KnownOrders) {
     }
 }
 
-TEST(SortGameList, DifficultyLevelsEndAlphabetical) {
+TEST(SortGameList, DifficultyLevelsEndAlphabetical)
+{
     GameList list = listWithKeys(Field::Difficulty, DifficultyLevels());
     SortGameList(list, Field::Difficulty);
     std::vector<Text> levels;
@@ -159,7 +169,8 @@ TEST(SortGameList, DifficultyLevelsEndAlphabetical) {
                                          "Very Hard"}));
 }
 
-TEST(SortGameList, MovesWholeGamesAndKeepsPositionsAndSelection) {
+TEST(SortGameList, MovesWholeGamesAndKeepsPositionsAndSelection)
+{
     GameList list;
     list.append(1, {"Doom", "FPS", "Hard", "01.01.1994", "1"});
     list.append(2, {"Arcanum", "RPG", "Normal", "02.02.2002", "3"});
@@ -181,7 +192,8 @@ TEST(SortGameList, MovesWholeGamesAndKeepsPositionsAndSelection) {
 
 // Few distinct keys, so most games share their key with others: Latin case variants, prefixes, Cyrillic
 // letters of both cases, an empty key and bytes above 0x7F.
-const std::vector<Text>& keyPool() {
+const std::vector<Text>& keyPool()
+{
     static const std::vector<Text> pool = {
         "",   "a", "A",  "ab", "AB", "aB",   "b",    "B",    "abc",  "ABC",
         "a ", "[", "10", "2",  "Z",  "\xC0", "\xE0", "\xA8", "\xB8", "\xFF",
@@ -189,7 +201,8 @@ const std::vector<Text>& keyPool() {
     return pool;
 }
 
-void expectSameAsExchangeSort(const std::vector<Text>& keys, Field key, const std::string& label) {
+void expectSameAsExchangeSort(const std::vector<Text>& keys, Field key, const std::string& label)
+{
     GameList fast = listWithKeys(key, keys);
     GameList reference = listWithKeys(key, keys);
     SortGameList(fast, key);
@@ -197,7 +210,8 @@ void expectSameAsExchangeSort(const std::vector<Text>& keys, Field key, const st
     ASSERT_EQ(gamesOf(fast), gamesOf(reference)) << label;
 }
 
-TEST(SortGameList, MatchesTheExchangeSortOnRandomListsWithManyTies) {
+TEST(SortGameList, MatchesTheExchangeSortOnRandomListsWithManyTies)
+{
     std::mt19937 random(20240611);
     constexpr Field kKeys[] = {Field::Title, Field::Genre, Field::Difficulty, Field::Discs};
     for (int round = 0; round < 5000; ++round) {
@@ -216,7 +230,8 @@ TEST(SortGameList, MatchesTheExchangeSortOnRandomListsWithManyTies) {
     }
 }
 
-TEST(SortGameList, MatchesTheExchangeSortOnLongerLists) {
+TEST(SortGameList, MatchesTheExchangeSortOnLongerLists)
+{
     std::mt19937 random(7);
     for (const std::size_t distinct : {1u, 2u, 3u, 7u, 20u}) {
         for (const std::size_t count : {64u, 257u, 600u}) {
@@ -229,7 +244,8 @@ TEST(SortGameList, MatchesTheExchangeSortOnLongerLists) {
     }
 }
 
-TEST(SortGameList, MatchesTheExchangeSortOnOrderedAndReversedLists) {
+TEST(SortGameList, MatchesTheExchangeSortOnOrderedAndReversedLists)
+{
     std::vector<Text> keys;
     for (const auto& genre : AddDialogGenres()) {
         for (int copy = 0; copy < 5; ++copy)
