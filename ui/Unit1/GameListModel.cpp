@@ -7,7 +7,8 @@
 
 namespace {
 
-const std::array<QString, GameListModel::kColumnCount>& columnCaptions() {
+const std::array<QString, GameListModel::kColumnCount>& columnCaptions()
+{
     static const std::array<QString, GameListModel::kColumnCount> captions = {
         QStringLiteral("№"),    QStringLiteral("Игра") + QString(20, QLatin1Char(' ')),
         QStringLiteral("Жанр"), QStringLiteral("Сложность"),
@@ -16,7 +17,8 @@ const std::array<QString, GameListModel::kColumnCount>& columnCaptions() {
     return captions;
 }
 
-int toRow(std::size_t index) {
+int toRow(std::size_t index)
+{
     return static_cast<int>(index);
 }
 
@@ -24,23 +26,28 @@ int toRow(std::size_t index) {
 
 GameListModel::GameListModel(GameList& list, QObject* parent)
     : QAbstractTableModel(parent)
-    , list_(list) {
+    , list_(list)
+{
     list_.setObserver(this);
 }
 
-GameListModel::~GameListModel() {
+GameListModel::~GameListModel()
+{
     list_.setObserver(nullptr);
 }
 
-int GameListModel::rowCount(const QModelIndex& parent) const {
+int GameListModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : toRow(list_.count());
 }
 
-int GameListModel::columnCount(const QModelIndex& parent) const {
+int GameListModel::columnCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : kColumnCount;
 }
 
-QVariant GameListModel::data(const QModelIndex& index, int role) const {
+QVariant GameListModel::data(const QModelIndex& index, int role) const
+{
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
     const auto row = static_cast<std::size_t>(index.row());
@@ -49,40 +56,49 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const {
     return Cp1251::toUnicode(list_.field(row, static_cast<Field>(index.column())));
 }
 
-QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumnCount)
         return {};
     return columnCaptions()[static_cast<std::size_t>(section)];
 }
 
-void GameListModel::gamesAboutToBeInserted(std::size_t first, std::size_t last) {
+void GameListModel::gamesAboutToBeInserted(std::size_t first, std::size_t last)
+{
     beginInsertRows({}, toRow(first), toRow(last));
 }
 
-void GameListModel::gamesInserted() {
+void GameListModel::gamesInserted()
+{
     endInsertRows();
 }
 
-void GameListModel::gamesAboutToBeRemoved(std::size_t first, std::size_t last) {
+void GameListModel::gamesAboutToBeRemoved(std::size_t first, std::size_t last)
+{
     beginRemoveRows({}, toRow(first), toRow(last));
 }
 
-void GameListModel::gamesRemoved() {
+void GameListModel::gamesRemoved()
+{
     endRemoveRows();
 }
 
-void GameListModel::listAboutToBeReset() {
+void GameListModel::listAboutToBeReset()
+{
     beginResetModel();
 }
 
-void GameListModel::listReset() {
+void GameListModel::listReset()
+{
     endResetModel();
 }
 
-void GameListModel::gamesChanged(std::size_t first, std::size_t last) {
+void GameListModel::gamesChanged(std::size_t first, std::size_t last)
+{
     emit dataChanged(index(toRow(first), 0), index(toRow(last), kColumnCount - 1), {Qt::DisplayRole});
 }
 
-void GameListModel::selectionChanged() {
+void GameListModel::selectionChanged()
+{
     emit gameSelectionChanged();
 }

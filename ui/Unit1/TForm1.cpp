@@ -1,66 +1,264 @@
 #include "TForm1.h"
 
 #include "GameListModel.h"
+#include "MainCommands.h"
+#include "MoveGame.h"
+#include "SortGameList.h"
+#include "widgets/ChildWindow.h"
+#include "widgets/Dialogs.h"
+#include "widgets/FormActivation.h"
 
-#include <QHeaderView>
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTableView>
-
-#include <array>
 
 namespace {
 
-constexpr std::array<int, GameListModel::kColumnCount> kColumnWidths = {40, 179, 178, 158, 120, 48};
+const QStringList& listFileFilters()
+{
+    static const QStringList filters = {QStringLiteral("Ludarium 2 savefile (*.lu)"),
+                                        QStringLiteral("Другие файлы (*)")};
+    return filters;
+}
 
 } // namespace
 
 TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     : QMainWindow(parent)
     , dialogs_(dialogs)
-    , listFile_(programFolder) {
+    , listFile_(programFolder)
+    , workingList_(gameList_, listFile_)
+    , enabling_(gameList_)
+{
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Ludarium v 2.41"));
-    createListView();
+    createControls();
+    createMenus();
+    createListPopupMenu();
+    FormActivation::track(this);
+    gameList_.setInsertionHandler([this](std::size_t count) { ListView1Insert(count); });
+    applyCommandStates();
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    gameList_.setInsertionHandler({});
+}
 
-void TForm1::FormCreate() {
+void TForm1::FormCreate()
+{
     listFile_.setWorkingListPath(listFile_.primaryListPath());
     listFile_.LoadListFile(gameList_);
 }
 
-void TForm1::createListView() {
-    model_ = new GameListModel(gameList_, this);
-    ListView1 = new QTableView(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setModel(model_);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setShowGrid(false);
-    ListView1->setWordWrap(false);
-    ListView1->verticalHeader()->hide();
-    // Every row has the same height, so the view never measures 65,535 rows.
-    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ListView1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    ListView1->horizontalHeader()->setHighlightSections(false);
-    ListView1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (int column = 0; column < GameListModel::kColumnCount; ++column)
-        ListView1->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
-    setCentralWidget(ListView1);
-
-    connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const QModelIndexList rows = ListView1->selectionModel()->selectedRows();
-        gameList_.select(rows.isEmpty()
-                             ? std::nullopt
-                             : std::optional<std::size_t>(static_cast<std::size_t>(rows.front().row())));
-    });
-    connect(model_, &GameListModel::gameSelectionChanged, this, &TForm1::followListSelection);
+void TForm1::ListView1Insert(std::size_t count)
+{
+    enabling_.ListView1Insert(count);
+    if (count == 1)
+        applyCommandStates();
 }
 
-void TForm1::followListSelection() {
+void TForm1::applyCommandStates()
+{
+    using Command = CommandEnabling::Command;
+    N14->setEnabled(enabling_.isEnabled(Command::EditMenu));
+    N6->setEnabled(enabling_.isEnabled(Command::DeleteMenu));
+    N7->setEnabled(enabling_.isEnabled(Command::ClearMenu));
+    N13->setEnabled(enabling_.isEnabled(Command::EditPopup));
+    N8->setEnabled(enabling_.isEnabled(Command::DeletePopup));
+    BitBtn1->setEnabled(enabling_.isEnabled(Command::DeleteButton));
+    BitBtn4->setEnabled(enabling_.isEnabled(Command::EditButton));
+    N22->setEnabled(enabling_.isEnabled(Command::MakePrimary));
+    N23->setEnabled(enabling_.isEnabled(Command::BackToPrimary));
+}
+
+void TForm1::reportIfFailed(const IoResult& result)
+{
+    if (!result)
+        dialogs_.reportError(this, result.error);
+}
+
+// The main window stays disabled while a child window is open; the child enables it again when it closes.
+void TForm1::openChild(ChildWindow* child)
+{
+    if (!child)
+        return;
+    setEnabled(false);
+    child->showOverMainWindow();
+}
+
+void TForm1::BitBtn2Click()
+{
+    openChild(children_.add);
+    if (children_.add) {
+        if (auto* title = children_.add->findChild<QWidget*>(QStringLiteral("Edit1")))
+            title->setFocus();
+    }
+}
+
+void TForm1::N13Click()
+{
+    openChild(children_.edit);
+}
+
+void TForm1::N12Click()
+{
+    openChild(children_.statistics);
+}
+
+void TForm1::N10Click()
+{
+    openChild(children_.settings);
+}
+
+void TForm1::N9Click()
+{
+    openChild(children_.about);
+}
+
+void TForm1::BitBtn1Click()
+{
+    if (gameList_.selectedCount() != 1)
+        return;
+    const IoResult result = DeleteSelectedGame(gameList_, listFile_);
+    if (!result) {
+        reportIfFailed(result);
+        return;
+    }
+    if (gameList_.isEmpty()) {
+        enabling_.disableGameCommands();
+        applyCommandStates();
+    }
+}
+
+void TForm1::N7Click()
+{
+    if (!dialogs_.askYesNo(this, QStringLiteral("Удаление списка"),
+                           QStringLiteral("Вы действительно хотите удалить все игры из списка?"),
+                           MessageIcon::None)) {
+        dialogs_.tell(this, QStringLiteral("Умница!"), QStringLiteral("Вот и слава Богу!"),
+                      MessageIcon::None);
+        return;
+    }
+    const IoResult result = ClearGameList(gameList_, listFile_);
+    if (!result) {
+        reportIfFailed(result);
+        return;
+    }
+    enabling_.disableGameCommands();
+    applyCommandStates();
+}
+
+void TForm1::N31Click()
+{
+    setSortMark(nullptr);
+    listFile_.LoadListFile(gameList_);
+}
+
+void TForm1::setSortMark(QAction* mark)
+{
+    for (QAction* item : {N28, N29, N30, CD1})
+        item->setChecked(item == mark);
+}
+
+void TForm1::sortBy(Field key)
+{
+    SortGameList(gameList_, key);
+    switch (key) {
+    case Field::Title:
+        setSortMark(N28);
+        break;
+    case Field::Genre:
+        setSortMark(N29);
+        break;
+    case Field::Difficulty:
+        setSortMark(N30);
+        break;
+    case Field::Discs:
+        setSortMark(CD1);
+        break;
+    case Field::Date:
+        break;
+    }
+}
+
+void TForm1::ListView1ColumnClick(int column)
+{
+    if (column == 0 || gameList_.isEmpty())
+        return;
+    if (column == static_cast<int>(Field::Date)) {
+        dialogs_.tell(this, QStringLiteral("Сортировка списка игр"),
+                      QStringLiteral("К сожалению, сортировка списка по дате невозможна."),
+                      MessageIcon::Warning);
+        return;
+    }
+    sortBy(static_cast<Field>(column));
+}
+
+void TForm1::Image3Click()
+{
+    reportIfFailed(MoveGameDown(gameList_, listFile_));
+}
+
+void TForm1::Image4Click()
+{
+    reportIfFailed(MoveGameUp(gameList_, listFile_));
+}
+
+void TForm1::N20Click()
+{
+    const FileDialogOptions options{QStringLiteral("Сохранение списка игр"), listFileFilters(),
+                                    lastListFile_.isEmpty() ? QStringLiteral("gamelist.lu") : lastListFile_,
+                                    QStringLiteral("lu")};
+    const auto path = dialogs_.chooseSaveFile(this, options);
+    if (!path)
+        return;
+    lastListFile_ = *path;
+    reportIfFailed(workingList_.exportList(*path));
+}
+
+void TForm1::N21Click()
+{
+    const FileDialogOptions options{QStringLiteral("Открытие внешнего списка"), listFileFilters(),
+                                    lastListFile_.isEmpty() ? QStringLiteral("gamelist.lu") : lastListFile_,
+                                    QStringLiteral("lu")};
+    const auto path = dialogs_.chooseOpenFile(this, options);
+    if (!path)
+        return;
+    lastListFile_ = *path;
+    workingList_.importList(*path);
+    enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
+    applyCommandStates();
+}
+
+void TForm1::N22Click()
+{
+    const bool confirmed = dialogs_.askYesNo(
+        this, QStringLiteral("Внимание!"),
+        QStringLiteral("Вы действительно хотите сделать этот список основным? Старый список будет удалён."),
+        MessageIcon::Question);
+    if (!confirmed)
+        return;
+    const IoResult result = workingList_.makePrimary(true);
+    enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
+    applyCommandStates();
+    reportIfFailed(result);
+}
+
+void TForm1::N23Click()
+{
+    workingList_.backToPrimary();
+    enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
+    applyCommandStates();
+}
+
+void TForm1::followListSelection()
+{
     const auto selected = gameList_.selectedIndex();
     QItemSelectionModel* selection = ListView1->selectionModel();
     if (!selected) {
@@ -69,4 +267,50 @@ void TForm1::followListSelection() {
     }
     const QModelIndex index = model_->index(static_cast<int>(*selected), 0);
     selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ListView1->scrollTo(index);
+}
+
+void TForm1::showArrowFrames(bool down, bool up)
+{
+    Bevel2->setVisible(down);
+    Bevel3->setVisible(up);
+}
+
+// The arrows' feedback: a frame shows around the arrow under the mouse and sinks while a button is pressed on
+// it. Moving over the background, the list or "Удалить" hides both frames.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool onDown = watched == Image3;
+    const bool onUp = watched == Image4;
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (onDown || onUp)
+            showArrowFrames(onDown, onUp);
+        else if (watched == Image1 || watched == ListView1->viewport() || watched == BitBtn1)
+            showArrowFrames(false, false);
+        break;
+    case QEvent::MouseButtonPress:
+        if (onDown || onUp)
+            (onDown ? Bevel2 : Bevel3)->setFrameShadow(QFrame::Sunken);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (onDown || onUp) {
+            (onDown ? Bevel2 : Bevel3)->setFrameShadow(QFrame::Raised);
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
+                onDown ? Image3Click() : Image4Click();
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        // A double-click anywhere in the list edits, also on an empty list.
+        if (watched == ListView1->viewport()) {
+            N13Click();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,35 +1,131 @@
 #pragma once
 
+#include "CommandEnabling.h"
 #include "GameList.h"
 #include "ListFile.h"
+#include "WorkingList.h"
 
 #include <QMainWindow>
 
+class ChildWindow;
 class Dialogs;
 class GameListModel;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
 class QTableView;
+class ShadowLabel;
 
-// The main window: shows the game list and starts every command.
+// The main window: shows the game list and starts every command. It owns the list, its file and paths.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The windows that the main window opens over itself; any may be missing until it is built.
+    struct ChildWindows {
+        ChildWindow* about = nullptr;
+        ChildWindow* edit = nullptr;
+        ChildWindow* statistics = nullptr;
+        ChildWindow* add = nullptr;
+        ChildWindow* settings = nullptr;
+    };
+
     // programFolder is the folder of the executable, where Data.sav lives.
     TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    void setChildWindows(const ChildWindows& children) { children_ = children; }
+
     GameList& gameList() { return gameList_; }
     ListFile& listFile() { return listFile_; }
     Dialogs& dialogs() { return dialogs_; }
+    QTableView* listView() const { return ListView1; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
+    void createControls();
     void createListView();
+    void createMenus();
+    void createListPopupMenu();
+    void layoutControls();
+    void FormCanResize();
+
+    // Commands.
+    void BitBtn2Click();
+    void N13Click();
+    void BitBtn1Click();
+    void N7Click();
+    void N31Click();
+    void N12Click();
+    void N10Click();
+    void N9Click();
+    void sortBy(Field key);
+    void ListView1ColumnClick(int column);
+    void Image3Click();
+    void Image4Click();
+    void N20Click();
+    void N21Click();
+    void N22Click();
+    void N23Click();
+
+    void ListView1Insert(std::size_t count);
+    void openChild(ChildWindow* child);
+    void reportIfFailed(const IoResult& result);
+    void applyCommandStates();
+    void setSortMark(QAction* mark);
     void followListSelection();
+    void showArrowFrames(bool down, bool up);
 
     Dialogs& dialogs_;
     GameList gameList_;
     ListFile listFile_;
+    WorkingList workingList_;
+    CommandEnabling enabling_;
+    ChildWindows children_;
+    QString lastListFile_;
+
     GameListModel* model_ = nullptr;
+    QWidget* Client = nullptr;
+    QLabel* Image1 = nullptr;
+    ShadowLabel* RxLabel1 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Image2 = nullptr;
     QTableView* ListView1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QFrame* Bevel3 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+
+    QAction* N5 = nullptr;
+    QAction* N14 = nullptr;
+    QAction* N6 = nullptr;
+    QAction* N7 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* N31 = nullptr;
+    QAction* N12 = nullptr;
+    QAction* N10 = nullptr;
+    QAction* N28 = nullptr;
+    QAction* N29 = nullptr;
+    QAction* N30 = nullptr;
+    QAction* CD1 = nullptr;
+    QAction* N20 = nullptr;
+    QAction* N21 = nullptr;
+    QAction* N22 = nullptr;
+    QAction* N23 = nullptr;
+    QAction* N9 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* N11 = nullptr;
+    QAction* N13 = nullptr;
+    QAction* N8 = nullptr;
 };

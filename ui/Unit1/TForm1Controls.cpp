@@ -1,0 +1,351 @@
+// Building the main window: its controls, menus and layout.
+#include "GameListModel.h"
+#include "TForm1.h"
+#include "widgets/ShadowLabel.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTableView>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<int, GameListModel::kColumnCount> kColumnWidths = {40, 179, 178, 158, 120, 48};
+constexpr QSize kClientSize(761, 391);
+constexpr int kListLeft = 6;
+constexpr int kListTop = 40;
+constexpr int kBottomRowHeight = 48;
+
+QFont arial(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QIcon picture(const char* name)
+{
+    return QIcon(QStringLiteral(":/Unit1/") + QLatin1String(name) + QStringLiteral(".svg"));
+}
+
+QPushButton* pictureButton(QWidget* parent, const char* name, const QString& caption, const char* icon,
+                           const QString& hint)
+{
+    auto* button = new QPushButton(picture(icon), caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(arial(12, true));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    button->setPalette(palette);
+    button->setToolTip(hint);
+    button->setAutoDefault(false);
+    button->setIconSize(QSize(18, 18));
+    button->resize(100, 30);
+    return button;
+}
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {},
+                  const char* icon = nullptr)
+{
+    auto* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    if (icon)
+        action->setIcon(picture(icon));
+    return action;
+}
+
+QLabel* arrow(QWidget* parent, const char* name, const char* icon)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setPixmap(picture(icon).pixmap(15, 29));
+    label->resize(15, 29);
+    label->setToolTip(QStringLiteral("Сортировка списка"));
+    label->setMouseTracking(true);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+QFrame* arrowFrame(QWidget* parent, const char* name)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(1);
+    frame->resize(17, 30);
+    frame->hide();
+    return frame;
+}
+
+} // namespace
+
+void TForm1::createControls()
+{
+    setWindowTitle(QStringLiteral("Ludarium v 2.41"));
+    QFont windowFont;
+    windowFont.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    windowFont.setPixelSize(12);
+    setFont(windowFont);
+
+    Client = new QWidget(this);
+    Client->setObjectName(QStringLiteral("Client"));
+    QPalette silver = Client->palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    Client->setPalette(silver);
+    Client->setAutoFillBackground(true);
+    setCentralWidget(Client);
+
+    Image1 = new QLabel(Client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(picture("background").pixmap(60, 60));
+    Image1->setScaledContents(true);
+    Image1->setMouseTracking(true);
+    Image1->installEventFilter(this);
+
+    RxLabel1 = new ShadowLabel(QStringLiteral("Список пройденных игр: "), Client);
+    RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
+    RxLabel1->setFont(arial(13, true));
+    RxLabel1->setTextColor(Qt::white);
+    RxLabel1->setShadowColor(Qt::black);
+    RxLabel1->setShadowSize(1);
+    RxLabel1->adjustSize();
+
+    Bevel1 = new QFrame(Client);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+
+    Image2 = new QLabel(Client);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(picture("logo").pixmap(237, 44));
+    Image2->resize(237, 44);
+
+    createListView();
+
+    BitBtn2 = pictureButton(Client, "BitBtn2", QStringLiteral("Добавить"), "add",
+                            QStringLiteral("Добавить новую игру в список"));
+    BitBtn4 = pictureButton(Client, "BitBtn4", QStringLiteral("Изменить"), "edit",
+                            QStringLiteral("Изменить список игр"));
+    BitBtn1 = pictureButton(Client, "BitBtn1", QStringLiteral("Удалить"), "delete",
+                            QStringLiteral("Удалить игру из списка"));
+    BitBtn3 = pictureButton(Client, "BitBtn3", QStringLiteral("Выход"), "exit", {});
+    BitBtn1->setMouseTracking(true);
+    BitBtn1->installEventFilter(this);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TForm1::N13Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &QWidget::close);
+
+    Bevel2 = arrowFrame(Client, "Bevel2");
+    Bevel3 = arrowFrame(Client, "Bevel3");
+    Image3 = arrow(Client, "Image3", "arrow_down");
+    Image4 = arrow(Client, "Image4", "arrow_up");
+    Image3->installEventFilter(this);
+    Image4->installEventFilter(this);
+
+    setTabOrder(BitBtn2, BitBtn4);
+    setTabOrder(BitBtn4, BitBtn1);
+    setTabOrder(BitBtn1, ListView1);
+    setTabOrder(ListView1, BitBtn3);
+
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    setMinimumSize(size());
+}
+
+void TForm1::createListView()
+{
+    model_ = new GameListModel(gameList_, this);
+    ListView1 = new QTableView(Client);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setModel(model_);
+    ListView1->setFont(arial(12));
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setShowGrid(false);
+    ListView1->setWordWrap(false);
+    ListView1->setCornerButtonEnabled(false);
+    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListView1->verticalHeader()->hide();
+    // Every row has the same height, so the view never measures 65,535 rows.
+    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListView1->verticalHeader()->setDefaultSectionSize(QFontMetrics(ListView1->font()).height() + 4);
+    QHeaderView* header = ListView1->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setStretchLastSection(false);
+    for (int column = 0; column < GameListModel::kColumnCount; ++column)
+        ListView1->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
+
+    // Light blue ground; the selection stays visible when the list loses the focus.
+    QPalette palette = ListView1->palette();
+    palette.setColor(QPalette::Base, QColor(166, 202, 240));
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    ListView1->setPalette(palette);
+
+    ListView1->viewport()->setMouseTracking(true);
+    ListView1->viewport()->installEventFilter(this);
+
+    connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = ListView1->selectionModel()->selectedRows();
+        gameList_.select(rows.isEmpty()
+                             ? std::nullopt
+                             : std::optional<std::size_t>(static_cast<std::size_t>(rows.front().row())));
+    });
+    connect(model_, &GameListModel::gameSelectionChanged, this, &TForm1::followListSelection);
+    connect(header, &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
+    connect(ListView1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at)); });
+}
+
+void TForm1::createMenus()
+{
+    QMenuBar* MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* N1 = MainMenu1->addMenu(QStringLiteral("&Файл"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N5 = menuItem(N1, "N5", QStringLiteral("Добавить игру"), QKeySequence(Qt::CTRL | Qt::Key_N), "add");
+    N14 = menuItem(N1, "N14", QStringLiteral("Редактирование игру"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                   "edit");
+    N6 = menuItem(N1, "N6", QStringLiteral("Удалить игру"), QKeySequence(Qt::Key_Delete), "delete");
+    N7 = menuItem(N1, "N7", QStringLiteral("Очистить список (!)"), {}, "clear");
+    QFont bold = N7->font();
+    bold.setBold(true);
+    N7->setFont(bold);
+    N1->addSeparator();
+    N2 = menuItem(N1, "N2", QStringLiteral("&Выход"), QKeySequence(Qt::Key_F10), "exit");
+
+    QMenu* N4 = MainMenu1->addMenu(QStringLiteral("&Правка"));
+    N4->setObjectName(QStringLiteral("N4"));
+    N31 = menuItem(N4, "N31", QStringLiteral("Обновить"), QKeySequence(Qt::Key_F5), "refresh");
+    N12 = menuItem(N4, "N12", QStringLiteral("&Статистика"), QKeySequence(Qt::Key_F3), "statistics");
+    N10 = menuItem(N4, "N10", QStringLiteral("&Настройки программы"), QKeySequence(Qt::ALT | Qt::Key_S),
+                   "settings");
+    QMenu* N27 = N4->addMenu(picture("sort"), QStringLiteral("&Сортировка"));
+    N27->setObjectName(QStringLiteral("N27"));
+    N28 = menuItem(N27, "N28", QStringLiteral("По названию игры"));
+    N29 = menuItem(N27, "N29", QStringLiteral("По жанру игры"));
+    N30 = menuItem(N27, "N30", QStringLiteral("По уровню сложности"));
+    CD1 = menuItem(N27, "CD1", QStringLiteral("По количеству CD"));
+    for (QAction* mark : {N28, N29, N30, CD1})
+        mark->setCheckable(true);
+
+    QMenu* N24 = MainMenu1->addMenu(QStringLiteral("&Данные"));
+    N24->setObjectName(QStringLiteral("N24"));
+    N20 = menuItem(N24, "N20", QStringLiteral("Экспорт списка"), {}, "export");
+    N21 = menuItem(N24, "N21", QStringLiteral("Импорт списка"), {}, "import");
+    N22 = menuItem(N24, "N22", QStringLiteral("Сделать основным"), {}, "primary");
+    N23 = menuItem(N24, "N23", QStringLiteral("Основной список"), {}, "back");
+
+    QMenu* N3 = MainMenu1->addMenu(QStringLiteral("&Справка"));
+    N3->setObjectName(QStringLiteral("N3"));
+    N9 = menuItem(N3, "N9", QStringLiteral("&О программе"), QKeySequence(Qt::Key_F1), "about");
+
+    connect(N5, &QAction::triggered, BitBtn2, &QPushButton::click);
+    connect(N14, &QAction::triggered, this, &TForm1::N13Click);
+    connect(N6, &QAction::triggered, BitBtn1, &QPushButton::click);
+    connect(N7, &QAction::triggered, this, &TForm1::N7Click);
+    connect(N2, &QAction::triggered, this, &QWidget::close);
+    connect(N31, &QAction::triggered, this, &TForm1::N31Click);
+    connect(N12, &QAction::triggered, this, &TForm1::N12Click);
+    connect(N10, &QAction::triggered, this, &TForm1::N10Click);
+    connect(N9, &QAction::triggered, this, &TForm1::N9Click);
+    connect(N28, &QAction::triggered, this, [this] { sortBy(Field::Title); });
+    connect(N29, &QAction::triggered, this, [this] { sortBy(Field::Genre); });
+    connect(N30, &QAction::triggered, this, [this] { sortBy(Field::Difficulty); });
+    connect(CD1, &QAction::triggered, this, [this] { sortBy(Field::Discs); });
+    connect(N20, &QAction::triggered, this, &TForm1::N20Click);
+    connect(N21, &QAction::triggered, this, &TForm1::N21Click);
+    connect(N22, &QAction::triggered, this, &TForm1::N22Click);
+    connect(N23, &QAction::triggered, this, &TForm1::N23Click);
+}
+
+void TForm1::createListPopupMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    // The shortcuts are shown only; the main menu's items carry them.
+    N11 = menuItem(PopupMenu1, "N11", QStringLiteral("Добавить игру"), {}, "add");
+    N13 = menuItem(PopupMenu1, "N13", QStringLiteral("Редактировать игру"), {}, "edit");
+    N8 = menuItem(PopupMenu1, "N8", QStringLiteral("Удалить игру"), {}, "delete");
+    N11->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    N13->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    N8->setShortcut(QKeySequence(Qt::Key_Delete));
+    for (QAction* item : {N11, N13, N8})
+        item->setShortcutContext(Qt::WidgetShortcut);
+    connect(N11, &QAction::triggered, BitBtn2, &QPushButton::click);
+    connect(N13, &QAction::triggered, this, &TForm1::N13Click);
+    connect(N8, &QAction::triggered, BitBtn1, &QPushButton::click);
+}
+
+void TForm1::layoutControls()
+{
+    const int width = Client->width();
+    const int height = Client->height();
+    Image1->setGeometry(Client->rect());
+    RxLabel1->move(8, 10);
+    Bevel1->setGeometry(8, 10 + RxLabel1->height() + 2, RxLabel1->width(), 2);
+    Image2->move(width - Image2->width() - 6, -2);
+    ListView1->setGeometry(kListLeft, kListTop, width - 2 * kListLeft, height - kListTop - kBottomRowHeight);
+
+    const int buttonTop = height - kBottomRowHeight + 9;
+    BitBtn2->move(kListLeft, buttonTop);
+    BitBtn4->move(BitBtn2->geometry().right() + 7, buttonTop);
+    BitBtn1->move(BitBtn4->geometry().right() + 7, buttonTop);
+    const int arrowLeft = BitBtn1->geometry().right() + 14;
+    Image3->move(arrowLeft, buttonTop);
+    Image4->move(arrowLeft + 22, buttonTop);
+    Bevel2->move(Image3->x() - 1, Image3->y() - 1);
+    Bevel3->move(Image4->x() - 1, Image4->y() - 1);
+    BitBtn3->move(width - BitBtn3->width() - kListLeft, buttonTop);
+    Image1->lower();
+    Image2->lower();
+    Image1->lower();
+}
+
+// The title, genre and difficulty columns share what the other three leave of the list's width, the first of
+// them taking what does not divide evenly.
+void TForm1::FormCanResize()
+{
+    const int fixed = ListView1->columnWidth(0) + ListView1->columnWidth(4) + ListView1->columnWidth(5);
+    const int shared = std::max(0, ListView1->viewport()->width() - fixed);
+    const int each = shared / 3;
+    ListView1->setColumnWidth(1, each + shared % 3);
+    ListView1->setColumnWidth(2, each);
+    ListView1->setColumnWidth(3, each);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutControls();
+    FormCanResize();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    layoutControls();
+    FormCanResize();
+    if (!event->spontaneous()) {
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+        ListView1->setFocus();
+    }
+}
