@@ -1,0 +1,434 @@
+#include "Cp1251.h"
+#include "ScriptedDialogs.h"
+#include "Unit1/TForm1.h"
+#include "widgets/ChildWindow.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QFile>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray record(const char* title, const char* genre = "RPG", const char* discs = "1")
+{
+    return QByteArray(title) + "\r\n" + genre + "\r\nNormal\r\n01.01.2000\r\n" + discs + "\r\n";
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheListInSixColumns();
+    void startsWithTheGameCommandsDisabledOnAnEmptyList();
+    void deleteRemovesTheSelectedGameAndRewritesTheFile();
+    void deletingTheOnlyGameDisablesTheGameCommands();
+    void deleteWithoutSelectionDoesNothing();
+    void clearAsksTwice();
+    void clearAnsweredYesEmptiesListAndFile();
+    void refreshAfterSortBringsBackTheFileOrder();
+    void theMainMenuRuleAfterAnEmptyRefresh();
+    void headerClicks();
+    void arrowsMoveTheSelectedGame();
+    void childWindowsDisableTheMainWindowUntilTheyClose();
+    void exportImportAndBackToPrimary();
+    void makePrimaryWritesDataSav();
+    void failedWriteIsReportedAndTheFileKept();
+    void columnsShareTheWidthOnResize();
+
+private:
+    void start(const QByteArray& dataSav);
+    QString dataSav() const { return folder->filePath(QStringLiteral("Data.sav")); }
+    template <typename T> T* find(const char* name) { return window->findChild<T*>(QLatin1String(name)); }
+    QStringList titles();
+    void select(int row);
+
+    std::unique_ptr<QTemporaryDir> folder;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TForm1> window;
+};
+
+void MainWindowTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    dialogs = ScriptedDialogs();
+}
+
+void MainWindowTest::cleanup()
+{
+    window.reset();
+    folder.reset();
+}
+
+void MainWindowTest::start(const QByteArray& bytes)
+{
+    writeFile(dataSav(), bytes);
+    window = std::make_unique<TForm1>(dialogs, folder->path());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+QStringList MainWindowTest::titles()
+{
+    QStringList result;
+    const QAbstractItemModel* model = window->listView()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        result << model->index(row, 0).data().toString() + QLatin1Char(' ') +
+                      model->index(row, 1).data().toString();
+    return result;
+}
+
+void MainWindowTest::select(int row)
+{
+    window->listView()->selectRow(row);
+}
+
+void MainWindowTest::showsTheListInSixColumns()
+{
+    start(record("Half-Life") + record("\xC4\xEE\xEC", "Quest", "2"));
+    QTableView* view = find<QTableView>("ListView1");
+    QVERIFY(view);
+    QAbstractItemModelTester tester(view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QStringList captions = {QStringLiteral("№"),    QStringLiteral("Игра                    "),
+                                  QStringLiteral("Жанр"), QStringLiteral("Сложность"),
+                                  QStringLiteral("Дата"), QStringLiteral("  CD")};
+    for (int column = 0; column < 6; ++column)
+        QCOMPARE(view->model()->headerData(column, Qt::Horizontal).toString(), captions[column]);
+    QCOMPARE(view->columnWidth(0), 40);
+    QCOMPARE(view->columnWidth(4), 120);
+    QCOMPARE(view->columnWidth(5), 48);
+    QCOMPARE(titles(), (QStringList{QStringLiteral("1 Half-Life"), QStringLiteral("2 Дом")}));
+    QCOMPARE(view->model()->index(1, 2).data().toString(), QStringLiteral("Quest"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ludarium v 2.41"));
+}
+
+void MainWindowTest::startsWithTheGameCommandsDisabledOnAnEmptyList()
+{
+    start({});
+    for (const char* name : {"N14", "N6", "N7", "N13", "N8", "N22", "N23"})
+        QVERIFY2(!find<QAction>(name)->isEnabled(), name);
+    QVERIFY(!find<QPushButton>("BitBtn1")->isEnabled());
+    QVERIFY(!find<QPushButton>("BitBtn4")->isEnabled());
+    QVERIFY(find<QAction>("N5")->isEnabled());
+    QVERIFY(find<QPushButton>("BitBtn2")->isEnabled());
+
+    window->gameList().append(1, {"First", "", "", "", ""});
+    for (const char* name : {"N14", "N6", "N7", "N13", "N8"})
+        QVERIFY2(find<QAction>(name)->isEnabled(), name);
+    QVERIFY(find<QPushButton>("BitBtn1")->isEnabled());
+}
+
+void MainWindowTest::deleteRemovesTheSelectedGameAndRewritesTheFile()
+{
+    start(record("A") + record("B") + record("C") + record("D"));
+    select(1);
+    QTest::mouseClick(find<QPushButton>("BitBtn1"), Qt::LeftButton);
+    QCOMPARE(titles(), (QStringList{QStringLiteral("1 A"), QStringLiteral("2 C"), QStringLiteral("3 D")}));
+    QCOMPARE(readFile(dataSav()), record("A") + record("C") + record("D"));
+    QCOMPARE(window->gameList().selectedCount(), 0u);
+}
+
+void MainWindowTest::deletingTheOnlyGameDisablesTheGameCommands()
+{
+    start(record("Only"));
+    select(0);
+    find<QAction>("N6")->trigger();
+    QVERIFY(window->gameList().isEmpty());
+    QCOMPARE(readFile(dataSav()), QByteArray());
+    QVERIFY(!find<QPushButton>("BitBtn1")->isEnabled());
+    QVERIFY(!find<QAction>("N13")->isEnabled());
+    window->gameList().append(1, {"Next", "", "", "", ""});
+    QVERIFY(find<QPushButton>("BitBtn1")->isEnabled());
+}
+
+void MainWindowTest::deleteWithoutSelectionDoesNothing()
+{
+    start(record("A") + record("B"));
+    window->listView()->setFocus();
+    QTest::keyClick(window->listView(), Qt::Key_Delete);
+    find<QPushButton>("BitBtn1")->click();
+    QCOMPARE(window->gameList().count(), 2u);
+    QCOMPARE(readFile(dataSav()), record("A") + record("B"));
+}
+
+void MainWindowTest::clearAsksTwice()
+{
+    start(record("A"));
+    dialogs.yesNoAnswers = {false};
+    find<QAction>("N7")->trigger();
+    QCOMPARE(dialogs.shown.size(), size_t(2));
+    QCOMPARE(dialogs.shown[0].caption, QStringLiteral("Удаление списка"));
+    QCOMPARE(dialogs.shown[0].text, QStringLiteral("Вы действительно хотите удалить все игры из списка?"));
+    QCOMPARE(dialogs.shown[0].icon, MessageIcon::None);
+    QCOMPARE(dialogs.shown[1].kind, ScriptedDialogs::Kind::Tell);
+    QCOMPARE(dialogs.shown[1].caption, QStringLiteral("Умница!"));
+    QCOMPARE(dialogs.shown[1].text, QStringLiteral("Вот и слава Богу!"));
+    QCOMPARE(window->gameList().count(), 1u);
+    QCOMPARE(readFile(dataSav()), record("A"));
+}
+
+void MainWindowTest::clearAnsweredYesEmptiesListAndFile()
+{
+    start(record("A") + record("B"));
+    dialogs.yesNoAnswers = {true};
+    find<QAction>("N7")->trigger();
+    QCOMPARE(dialogs.shown.size(), size_t(1));
+    QVERIFY(window->gameList().isEmpty());
+    QCOMPARE(readFile(dataSav()), QByteArray());
+    QVERIFY(!find<QAction>("N7")->isEnabled());
+    QVERIFY(!find<QPushButton>("BitBtn4")->isEnabled());
+}
+
+void MainWindowTest::refreshAfterSortBringsBackTheFileOrder()
+{
+    start(record("b", "RPG") + record("a", "Action") + record("c", "Quest"));
+    find<QAction>("N29")->trigger();
+    QCOMPARE(titles(), (QStringList{QStringLiteral("1 a"), QStringLiteral("2 c"), QStringLiteral("3 b")}));
+    QVERIFY(find<QAction>("N29")->isChecked());
+    // Sorting writes nothing.
+    QCOMPARE(readFile(dataSav()), record("b", "RPG") + record("a", "Action") + record("c", "Quest"));
+    find<QAction>("N31")->trigger();
+    QCOMPARE(titles(), (QStringList{QStringLiteral("1 b"), QStringLiteral("2 a"), QStringLiteral("3 c")}));
+    for (const char* mark : {"N28", "N29", "N30", "CD1"})
+        QVERIFY2(!find<QAction>(mark)->isChecked(), mark);
+
+    // Deleting after a sort writes the sorted order.
+    find<QAction>("N28")->trigger();
+    select(2);
+    find<QPushButton>("BitBtn1")->click();
+    QCOMPARE(readFile(dataSav()), record("a", "Action") + record("b", "RPG"));
+    QVERIFY(find<QAction>("N28")->isChecked());
+}
+
+void MainWindowTest::theMainMenuRuleAfterAnEmptyRefresh()
+{
+    start(record("A"));
+    writeFile(dataSav(), {});
+    find<QAction>("N31")->trigger();
+    QVERIFY(window->gameList().isEmpty());
+    QVERIFY2(find<QAction>("N13")->isEnabled(), "a load never touches the game commands");
+    QVERIFY(find<QAction>("N7")->isEnabled());
+
+    // Import, then make primary: the two list commands change, which runs the main-menu rule.
+    dialogs.fileAnswers = {dataSav()};
+    find<QAction>("N21")->trigger();
+    dialogs.yesNoAnswers = {true};
+    find<QAction>("N22")->trigger();
+    QVERIFY(!find<QAction>("N13")->isEnabled());
+    QVERIFY(!find<QAction>("N7")->isEnabled());
+    for (const char* kept : {"N14", "N6", "N8"})
+        QVERIFY2(find<QAction>(kept)->isEnabled(), kept);
+    QVERIFY(find<QPushButton>("BitBtn1")->isEnabled());
+    QVERIFY(find<QPushButton>("BitBtn4")->isEnabled());
+}
+
+void MainWindowTest::headerClicks()
+{
+    start(record("b", "RPG", "2") + record("a", "Action", "10"));
+    QHeaderView* header = window->listView()->horizontalHeader();
+    auto clickHeader = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    clickHeader(0);
+    QCOMPARE(titles(), (QStringList{QStringLiteral("1 b"), QStringLiteral("2 a")}));
+    QVERIFY(dialogs.shown.empty());
+
+    clickHeader(4);
+    QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Tell), 1);
+    QCOMPARE(dialogs.shown.back().caption, QStringLiteral("Сортировка списка игр"));
+    QCOMPARE(dialogs.shown.back().text, QStringLiteral("К сожалению, сортировка списка по дате невозможна."));
+    QCOMPARE(dialogs.shown.back().icon, MessageIcon::Warning);
+    QCOMPARE(titles(), (QStringList{QStringLiteral("1 b"), QStringLiteral("2 a")}));
+
+    clickHeader(5);
+    // Disc counts sort as texts: 10 before 2.
+    QCOMPARE(titles(), (QStringList{QStringLiteral("1 a"), QStringLiteral("2 b")}));
+    QVERIFY(find<QAction>("CD1")->isChecked());
+
+    find<QAction>("N7")->setEnabled(true);
+    dialogs.yesNoAnswers = {true};
+    find<QAction>("N7")->trigger();
+    dialogs.shown.clear();
+    clickHeader(4);
+    QVERIFY2(dialogs.shown.empty(), "a header click on an empty list does nothing");
+}
+
+void MainWindowTest::arrowsMoveTheSelectedGame()
+{
+    start(record("A") + record("B") + record("C"));
+    auto* down = find<QLabel>("Image3");
+    auto* up = find<QLabel>("Image4");
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(readFile(dataSav()), record("A") + record("B") + record("C")); // nothing selected
+
+    select(0);
+    QTest::mouseClick(down, Qt::LeftButton);
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(titles(), (QStringList{QStringLiteral("1 B"), QStringLiteral("2 C"), QStringLiteral("3 A")}));
+    QCOMPARE(window->gameList().selectedIndex(), std::optional<std::size_t>(2));
+    QCOMPARE(window->listView()->selectionModel()->selectedRows().value(0).row(), 2);
+    QCOMPARE(readFile(dataSav()), record("B") + record("C") + record("A"));
+
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(readFile(dataSav()), record("B") + record("A") + record("C"));
+
+    // The frames follow the mouse.
+    auto* frameDown = find<QFrame>("Bevel2");
+    auto* frameUp = find<QFrame>("Bevel3");
+    QTest::mouseMove(down);
+    QTRY_VERIFY(frameDown->isVisible());
+    QVERIFY(!frameUp->isVisible());
+    QTest::mousePress(down, Qt::LeftButton);
+    QCOMPARE(frameDown->frameShadow(), QFrame::Sunken);
+    QTest::mouseRelease(down, Qt::LeftButton);
+    QCOMPARE(frameDown->frameShadow(), QFrame::Raised);
+}
+
+void MainWindowTest::childWindowsDisableTheMainWindowUntilTheyClose()
+{
+    start(record("A"));
+    ChildWindow statistics(window.get());
+    ChildWindow add(window.get());
+    auto* title = new QWidget(&add);
+    title->setObjectName(QStringLiteral("Edit1"));
+    title->setFocusPolicy(Qt::StrongFocus);
+    window->setChildWindows({nullptr, nullptr, &statistics, &add, nullptr});
+
+    find<QAction>("N12")->trigger();
+    QVERIFY(!window->isEnabled());
+    QVERIFY(statistics.isVisible());
+    statistics.close();
+    QVERIFY(window->isEnabled());
+
+    find<QPushButton>("BitBtn2")->click();
+    QVERIFY(!window->isEnabled());
+    QVERIFY(add.isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), title);
+    add.close();
+    QVERIFY(window->isEnabled());
+}
+
+void MainWindowTest::exportImportAndBackToPrimary()
+{
+    start(record("b") + record("a"));
+    const QString exported = folder->filePath(QStringLiteral("sorted.lu"));
+    find<QAction>("N28")->trigger();
+    dialogs.fileAnswers = {exported};
+    find<QAction>("N20")->trigger();
+    const auto* save = dialogs.last(ScriptedDialogs::Kind::SaveFile);
+    QVERIFY(save);
+    QCOMPARE(save->file.title, QStringLiteral("Сохранение списка игр"));
+    QCOMPARE(save->file.proposedName, QStringLiteral("gamelist.lu"));
+    QCOMPARE(save->file.defaultSuffix, QStringLiteral("lu"));
+    QCOMPARE(readFile(exported), record("a") + record("b"));
+    QCOMPARE(readFile(dataSav()), record("b") + record("a"));
+
+    dialogs.fileAnswers = {exported};
+    find<QAction>("N21")->trigger();
+    QCOMPARE(dialogs.last(ScriptedDialogs::Kind::OpenFile)->file.title,
+             QStringLiteral("Открытие внешнего списка"));
+    QCOMPARE(dialogs.last(ScriptedDialogs::Kind::OpenFile)->file.proposedName, exported);
+    QVERIFY(find<QAction>("N22")->isEnabled());
+    QVERIFY(find<QAction>("N23")->isEnabled());
+    find<QAction>("N31")->trigger();
+    select(0);
+    find<QPushButton>("BitBtn1")->click();
+    QCOMPARE(readFile(exported), record("b"));
+    QCOMPARE(readFile(dataSav()), record("b") + record("a"));
+
+    find<QAction>("N23")->trigger();
+    QCOMPARE(titles(), (QStringList{QStringLiteral("1 b"), QStringLiteral("2 a")}));
+    QVERIFY(!find<QAction>("N22")->isEnabled());
+    QVERIFY(!find<QAction>("N23")->isEnabled());
+}
+
+void MainWindowTest::makePrimaryWritesDataSav()
+{
+    start(record("primary"));
+    const QString external = folder->filePath(QStringLiteral("other.lu"));
+    writeFile(external, record("x") + record("y"));
+    dialogs.fileAnswers = {external};
+    find<QAction>("N21")->trigger();
+    find<QAction>("N31")->trigger();
+
+    dialogs.yesNoAnswers = {false};
+    find<QAction>("N22")->trigger();
+    const auto* question = dialogs.last(ScriptedDialogs::Kind::YesNo);
+    QCOMPARE(question->caption, QStringLiteral("Внимание!"));
+    QCOMPARE(
+        question->text,
+        QStringLiteral("Вы действительно хотите сделать этот список основным? Старый список будет удалён."));
+    QCOMPARE(question->icon, MessageIcon::Question);
+    QCOMPARE(readFile(dataSav()), record("primary"));
+
+    dialogs.yesNoAnswers = {true};
+    find<QAction>("N22")->trigger();
+    QCOMPARE(readFile(dataSav()), record("x") + record("y"));
+    QCOMPARE(readFile(external), record("x") + record("y"));
+    QVERIFY(!find<QAction>("N22")->isEnabled());
+}
+
+void MainWindowTest::failedWriteIsReportedAndTheFileKept()
+{
+    start(record("A") + record("B"));
+    // The list file's folder is replaced by a file: no write can succeed there.
+    const QString external = folder->filePath(QStringLiteral("gone/list.lu"));
+    QDir(folder->path()).mkdir(QStringLiteral("gone"));
+    writeFile(external, record("A") + record("B"));
+    dialogs.fileAnswers = {external};
+    find<QAction>("N21")->trigger();
+    find<QAction>("N31")->trigger();
+    QFile::remove(external);
+    QDir(folder->path()).rmdir(QStringLiteral("gone"));
+    writeFile(folder->filePath(QStringLiteral("gone")), "not a folder");
+
+    select(0);
+    find<QPushButton>("BitBtn1")->click();
+    QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 1);
+    QVERIFY(dialogs.last(ScriptedDialogs::Kind::Error)->text.contains(QStringLiteral("list.lu")));
+    QCOMPARE(window->gameList().count(), 1u); // the game stays removed from the list shown
+    QCOMPARE(readFile(folder->filePath(QStringLiteral("gone"))), QByteArray("not a folder"));
+}
+
+void MainWindowTest::columnsShareTheWidthOnResize()
+{
+    start(record("A"));
+    window->resize(1000, 600);
+    QTRY_COMPARE(window->listView()->width(), window->centralWidget()->width() - 12);
+    QTableView* view = window->listView();
+    const int shared = view->viewport()->width() - 40 - 120 - 48;
+    QCOMPARE(view->columnWidth(1) + view->columnWidth(2) + view->columnWidth(3), shared);
+    QCOMPARE(view->columnWidth(2), shared / 3);
+    QCOMPARE(view->columnWidth(3), shared / 3);
+    QCOMPARE(view->columnWidth(0), 40);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
