@@ -1,0 +1,37 @@
+#include "GenreTallyModel.h"
+
+#include "Cp1251.h"
+
+void GenreTallyModel::setTally(GenreTally tally)
+{
+    beginResetModel();
+    tally_ = std::move(tally);
+    endResetModel();
+}
+
+int GenreTallyModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(tally_.size());
+}
+
+int GenreTallyModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant GenreTallyModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    const GenreCount& entry = tally_[static_cast<std::size_t>(index.row())];
+    if (index.column() == 0)
+        return Cp1251::toUnicode(entry.genre);
+    return QString::number(entry.count);
+}
+
+QVariant GenreTallyModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return {};
+    return section == 0 ? QStringLiteral("Жанр") : QStringLiteral("Количество");
+}

@@ -1,0 +1,349 @@
+#include "TForm2.h"
+
+#include "Cp1251.h"
+#include "GameList.h"
+#include "GenreTallyModel.h"
+#include "PieChart.h"
+#include "StatisticsReport.h"
+#include "widgets/Dialogs.h"
+#include "widgets/ShadowLabel.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QSize kClientSize(664, 404);
+constexpr int kMargin = 8;
+constexpr int kReportWidth = 230;
+constexpr int kListHeight = 162;
+constexpr int kGaugeHeight = 13;
+constexpr int kGenreColumnWidth = 293;
+constexpr int kCountColumnWidth = 97;
+
+const QColor kOrange(255, 128, 0);
+const QColor kNavy(0, 0, 128);
+const QColor kSkyBlue(166, 202, 240);
+const QColor kStatusRed(255, 0, 0);
+const QColor kStatusLime(0, 255, 0);
+constexpr int kStatusPoints = 8;
+constexpr int kWizardPoints = 9;
+
+QFont boldFont(const QStringList& families, int points)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSize(points);
+    font.setBold(true);
+    return font;
+}
+
+const QStringList& arial()
+{
+    static const QStringList families = {QStringLiteral("Arial")};
+    return families;
+}
+
+// MS Sans Serif where the system has it, else a plain sans of similar width.
+const QStringList& msSansSerif()
+{
+    static const QStringList families = {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("DejaVu Sans")};
+    return families;
+}
+
+ShadowLabel* shadowLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour,
+                         const QFont& font, int shadow)
+{
+    auto* label = new ShadowLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->setTextColor(colour);
+    label->setShadowColor(Qt::black);
+    label->setShadowSize(shadow);
+    return label;
+}
+
+QPushButton* pictureButton(QWidget* parent, const char* name, const QString& caption, const QString& picture)
+{
+    auto* button = new QPushButton(QIcon(picture), caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIconSize(QSize(16, 16));
+    button->setAutoDefault(false);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, kNavy);
+    button->setPalette(palette);
+    return button;
+}
+
+// Widgets that disappear while the figures are computed keep their place, so nothing moves meanwhile.
+void keepPlaceWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+// Moves the gauge on as the games are counted. Qt redraws the gauge only when its bar or its percentage
+// changes, so a step costs almost nothing; asking once per pixel of its width is enough for that.
+class GaugeProgress final : public StatisticsProgress {
+public:
+    explicit GaugeProgress(QProgressBar& gauge)
+        : gauge_(gauge)
+    {}
+
+    void begin(std::size_t steps) override
+    {
+        steps_ = steps;
+        done_ = 0;
+        stride_ = std::max<std::size_t>(1, steps / static_cast<std::size_t>(std::max(1, gauge_.width())));
+        gauge_.setRange(0, static_cast<int>(steps));
+        gauge_.setValue(0);
+    }
+
+    void advance() override
+    {
+        ++done_;
+        if (done_ % stride_ == 0 || done_ == steps_)
+            gauge_.setValue(static_cast<int>(done_));
+    }
+
+private:
+    QProgressBar& gauge_;
+    std::size_t steps_ = 0;
+    std::size_t done_ = 0;
+    std::size_t stride_ = 1;
+};
+
+} // namespace
+
+TForm2::TForm2(QWidget* mainWindow, GameList& gameList, Dialogs& dialogs)
+    : ChildWindow(mainWindow)
+    , gameList_(gameList)
+    , dialogs_(dialogs)
+    , reportName_(QStringLiteral("GamesLog.txt"))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Игровая статистика"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QFont windowFont;
+    windowFont.setFamilies(msSansSerif());
+    windowFont.setPointSize(8);
+    setFont(windowFont);
+    createControls();
+    resize(kClientSize);
+    setMinimumSize(kClientSize);
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::createControls()
+{
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QIcon(QStringLiteral(":/Unit2/Background.svg")).pixmap(60, 60));
+    Image1->setScaledContents(true);
+
+    Chart1 = new PieChart(this);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    keepPlaceWhenHidden(Chart1);
+
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setFixedHeight(kGaugeHeight);
+    Gauge1->setAlignment(Qt::AlignCenter);
+    Gauge1->setFont(boldFont(arial(), 7));
+    QPalette gaugePalette = Gauge1->palette();
+    gaugePalette.setColor(QPalette::Base, Qt::black);
+    gaugePalette.setColor(QPalette::Window, Qt::black);
+    gaugePalette.setColor(QPalette::Highlight, QColor(0, 128, 255));
+    gaugePalette.setColor(QPalette::Text, Qt::white);
+    gaugePalette.setColor(QPalette::HighlightedText, Qt::white);
+    Gauge1->setPalette(gaugePalette);
+    keepPlaceWhenHidden(Gauge1);
+    Gauge1->hide();
+
+    model_ = new GenreTallyModel(this);
+    ListView1 = new QTableView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setModel(model_);
+    ListView1->setFont(QFont(QStringLiteral("Arial"), 8));
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setShowGrid(false);
+    ListView1->setWordWrap(false);
+    ListView1->setCornerButtonEnabled(false);
+    ListView1->verticalHeader()->hide();
+    // Every row has the same height, so the view never measures thousands of genres.
+    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListView1->verticalHeader()->setDefaultSectionSize(QFontMetrics(ListView1->font()).height() + 3);
+    QHeaderView* header = ListView1->horizontalHeader();
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setStretchLastSection(false);
+    ListView1->setColumnWidth(0, kGenreColumnWidth);
+    ListView1->setColumnWidth(1, kCountColumnWidth);
+    QPalette listPalette = ListView1->palette();
+    listPalette.setColor(QPalette::Base, kSkyBlue);
+    listPalette.setColor(QPalette::Text, Qt::black);
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        listPalette.setColor(QPalette::Inactive, role, listPalette.color(QPalette::Active, role));
+    ListView1->setPalette(listPalette);
+    ListView1->setFixedHeight(kListHeight);
+    keepPlaceWhenHidden(ListView1);
+
+    auto* gaugeRow = new QHBoxLayout;
+    // The gauge takes this share of the list's width at every size.
+    gaugeRow->addWidget(Gauge1, 337);
+    gaugeRow->addStretch(410 - 337);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    grid->setHorizontalSpacing(kMargin);
+    grid->setVerticalSpacing(4);
+    grid->addWidget(Chart1, 0, 0, 1, 2);
+    grid->addLayout(gaugeRow, 1, 0);
+    grid->addWidget(ListView1, 2, 0);
+    grid->addWidget(createReportBlock(), 1, 1, 2, 1, Qt::AlignBottom);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(0, 1);
+
+    setTabOrder(Chart1, BitBtn3);
+    setTabOrder(BitBtn3, BitBtn1);
+    setTabOrder(BitBtn1, ListView1);
+
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QWidget* TForm2::createReportBlock()
+{
+    auto* block = new QWidget(this);
+    block->setFixedWidth(kReportWidth);
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+
+    column->addWidget(
+        shadowLabel(block, "RxLabel1", QStringLiteral("Отчёт"), kOrange, boldFont(arial(), 14), 2), 0,
+        Qt::AlignLeft);
+
+    auto* frame = new QFrame(block);
+    frame->setObjectName(QStringLiteral("Bevel1"));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* rows = new QGridLayout(frame);
+    rows->setContentsMargins(8, 6, 8, 6);
+    rows->setHorizontalSpacing(6);
+    rows->setVerticalSpacing(3);
+    const QFont captionFont = boldFont(arial(), 8);
+    const QFont numberFont = boldFont(msSansSerif(), 8);
+    LbStatus = shadowLabel(frame, "LbStatus", QStringLiteral("none"), Qt::white,
+                           boldFont(arial(), kStatusPoints), 1);
+    lbscore = shadowLabel(frame, "lbscore", QStringLiteral("0"), Qt::white, numberFont, 1);
+    lbgames = shadowLabel(frame, "lbgames", QStringLiteral("0"), Qt::white, numberFont, 1);
+    lbgenre = shadowLabel(frame, "lbgenre", QStringLiteral("0"), Qt::white, numberFont, 1);
+    const std::array<std::pair<QString, ShadowLabel*>, 4> lines = {{
+        {QStringLiteral("Ваш статус:"), LbStatus},
+        {QStringLiteral("Очки:"), lbscore},
+        {QStringLiteral("Количество игр:"), lbgames},
+        {QStringLiteral("Количество жанров:"), lbgenre},
+    }};
+    for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
+        const auto& [caption, value] = lines[static_cast<std::size_t>(row)];
+        const QByteArray name = "RxLabel" + QByteArray::number(row + 2);
+        rows->addWidget(shadowLabel(frame, name.constData(), caption, kOrange, captionFont, 1), row, 0,
+                        Qt::AlignRight);
+        rows->addWidget(value, row, 1, Qt::AlignLeft);
+    }
+    rows->setColumnStretch(1, 1);
+    column->addWidget(frame);
+
+    BitBtn3 =
+        pictureButton(block, "BitBtn3", QStringLiteral("Сохранить"), QStringLiteral(":/Unit2/Save.svg"));
+    BitBtn3->setToolTip(QStringLiteral("Сохранить статистику в файл"));
+    BitBtn1 = pictureButton(block, "BitBtn1", QStringLiteral("Закрыть"), QStringLiteral(":/Unit2/Close.svg"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn3);
+    buttons->addWidget(BitBtn1);
+    column->addLayout(buttons);
+    return block;
+}
+
+void TForm2::FormActivate()
+{
+    model_->clear();
+    Gauge1->show();
+    Chart1->hide();
+    ListView1->hide();
+    Chart1->clear();
+
+    // An empty list tells the gauge nothing and gives empty figures with the lowest status.
+    GaugeProgress progress(*Gauge1);
+    statistics_ = CalculateStatistics(gameList_, &progress);
+    model_->setTally(statistics_.genreTally);
+    Chart1->showTally(statistics_.genreTally);
+    // With no games the status keeps the colour and size it was last drawn in.
+    if (statistics_.gamesCount > 0) {
+        const bool wizard = statistics_.status.rank() == StatusRank::kHighest;
+        QFont font = LbStatus->font();
+        font.setPointSize(wizard ? kWizardPoints : kStatusPoints);
+        LbStatus->setFont(font);
+        LbStatus->setTextColor(wizard ? kStatusLime : kStatusRed);
+    }
+    LbStatus->setText(Cp1251::toUnicode(statistics_.status.title()));
+    lbscore->setText(QString::number(statistics_.score));
+    lbgames->setText(QString::number(statistics_.gamesCount));
+    lbgenre->setText(QString::number(statistics_.genresCount));
+
+    Gauge1->hide();
+    Chart1->show();
+    ListView1->show();
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    Chart1->clear();
+    ChildWindow::closeEvent(event);
+}
+
+void TForm2::resizeEvent(QResizeEvent* event)
+{
+    Image1->setGeometry(rect());
+    Image1->lower();
+    FormCanResize();
+    ChildWindow::resizeEvent(event);
+}
+
+// From the first resize on, the genre column takes all the width that the count column leaves.
+void TForm2::FormCanResize()
+{
+    ListView1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+void TForm2::BitBtn3Click()
+{
+    if (model_->rowCount() == 0)
+        return;
+    FileDialogOptions options;
+    options.nameFilters = {QStringLiteral("TextFile (*.txt)"), QStringLiteral("Другие файлы (*)")};
+    options.proposedName = reportName_;
+    options.defaultSuffix = QStringLiteral("txt");
+    const std::optional<QString> path = dialogs_.chooseSaveFile(this, options);
+    if (!path)
+        return;
+    reportName_ = *path;
+    const IoResult written = WriteStatisticsReport(*path, statistics_);
+    if (!written)
+        dialogs_.reportError(this, written.error);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Statistics.h"
+#include "widgets/ChildWindow.h"
+
+class Dialogs;
+class GameList;
+class GenreTallyModel;
+class PieChart;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class ShadowLabel;
+
+// The statistics window: the genre pie, the genre list and the report block with status, score, number of
+// games and number of genres, all computed afresh from the game list each time the window becomes active.
+class TForm2 : public ChildWindow {
+    Q_OBJECT
+
+public:
+    TForm2(QWidget* mainWindow, GameList& gameList, Dialogs& dialogs);
+    ~TForm2() override;
+
+    // Fills the window from the game list.
+    void FormActivate() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createControls();
+    QWidget* createReportBlock();
+    void FormCanResize();
+    void BitBtn3Click();
+
+    GameList& gameList_;
+    Dialogs& dialogs_;
+    // The figures shown, which the report writes.
+    GameStatistics statistics_;
+    // The save dialog offers the name chosen last.
+    QString reportName_;
+
+    GenreTallyModel* model_ = nullptr;
+    QLabel* Image1 = nullptr;
+    PieChart* Chart1 = nullptr;
+    QProgressBar* Gauge1 = nullptr;
+    QTableView* ListView1 = nullptr;
+    ShadowLabel* LbStatus = nullptr;
+    ShadowLabel* lbscore = nullptr;
+    ShadowLabel* lbgames = nullptr;
+    ShadowLabel* lbgenre = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+};
