@@ -11,7 +11,8 @@ namespace AddGame {
 
 namespace {
 
-bool listHoldsTitle(const GameList& list, const Text& title) {
+bool listHoldsTitle(const GameList& list, const Text& title)
+{
     for (std::size_t i = 0; i < list.count(); ++i) {
         if (SameTitle(list.field(i, Field::Title), title))
             return true;
@@ -21,12 +22,14 @@ bool listHoldsTitle(const GameList& list, const Text& title) {
 
 // Each alternative counts whatever the check boxes say: a genre is given when either holds text, a date
 // unless the field is blanked out and no vague date is chosen.
-bool isIncomplete(const Input& input) {
+bool isIncomplete(const Input& input)
+{
     return input.title.empty() || (input.genreChoice.empty() && input.freeGenre.empty()) ||
            (input.dateText == kBlankDate && input.vagueDate.empty()) || input.difficulty.empty();
 }
 
-GameFields gameFrom(const Input& input) {
+GameFields gameFrom(const Input& input)
+{
     return {input.title, input.otherGenre ? input.freeGenre : input.genreChoice, input.difficulty,
             input.otherDate ? input.vagueDate : input.dateText,
             std::to_string(std::clamp(input.discs, kMinDiscs, kMaxDiscs))};
@@ -34,7 +37,8 @@ GameFields gameFrom(const Input& input) {
 
 } // namespace
 
-const std::vector<Text>& vagueDates() {
+const std::vector<Text>& vagueDates()
+{
     static const std::vector<Text> dates = {
         Cp1251::fromUtf8("Недавно"),  Cp1251::fromUtf8("Давно"),          Cp1251::fromUtf8("Очень давно"),
         Cp1251::fromUtf8("Не помню"), Cp1251::fromUtf8("В прошлом веке"),
@@ -42,7 +46,8 @@ const std::vector<Text>& vagueDates() {
     return dates;
 }
 
-Decision decide(const Input& input, const GameList& list) {
+Decision decide(const Input& input, const GameList& list)
+{
     if (list.count() >= GameList::kMaxGames)
         return {Verdict::ListFull, {}};
     if (listHoldsTitle(list, input.title))

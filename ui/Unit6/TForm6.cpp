@@ -1,0 +1,360 @@
+#include "TForm6.h"
+
+#include "Cp1251.h"
+#include "GameList.h"
+#include "ListFile.h"
+#include "Vocabulary.h"
+#include "widgets/Dialogs.h"
+#include "widgets/ListTextValidator.h"
+#include "widgets/ShadowLabel.h"
+#include "widgets/SpinEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+#include <cassert>
+
+namespace {
+
+constexpr QSize kClientSize(502, 210);
+constexpr int kFreeGenreLength = 25;
+constexpr int kDiscDigits = 2;
+
+const QColor kCaptionBlue(18, 49, 197);
+const QColor kFieldBlue(184, 208, 240);
+const QColor kNavy(0, 0, 128);
+
+QFont arial(int pixelSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+// Drawn at the screen's pixel density, so the pictures stay sharp at any scale.
+QPixmap picture(const QString& path, QSize size, qreal pixelRatio)
+{
+    QSvgRenderer renderer(path);
+    QPixmap pixmap(size * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(), size));
+    return pixmap;
+}
+
+template <typename Control, typename... Args>
+Control* control(QWidget* parent, const char* name, Args&&... args)
+{
+    auto* created = new Control(std::forward<Args>(args)..., parent);
+    created->setObjectName(QLatin1String(name));
+    return created;
+}
+
+QFrame* rule(QWidget* parent, const char* name, QFrame::Shape shape)
+{
+    auto* frame = control<QFrame>(parent, name);
+    frame->setFrameShape(shape);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+QStringList shownTexts(const std::vector<Text>& entries)
+{
+    QStringList texts;
+    for (const auto& entry : entries)
+        texts.append(Cp1251::toUnicode(entry));
+    return texts;
+}
+
+QComboBox* choiceList(QWidget* parent, const char* name, const std::vector<Text>& entries)
+{
+    auto* list = control<QComboBox>(parent, name);
+    list->addItems(shownTexts(entries));
+    list->setMaxVisibleItems(static_cast<int>(entries.size()));
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+QLineEdit* entryField(QWidget* parent, const char* name)
+{
+    auto* field = control<QLineEdit>(parent, name);
+    field->setValidator(new ListTextValidator(field));
+    return field;
+}
+
+// The fields refuse every character that the list file cannot hold, so what they show always has its bytes.
+Text listText(const QString& shown)
+{
+    const auto bytes = Cp1251::fromUnicode(shown);
+    assert(bytes.has_value());
+    return *bytes;
+}
+
+void setCaptionColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// Light blue input fields. The text colour is left to disabled fields, so that they look disabled.
+void paintField(QWidget* field, const QColor& text)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, kFieldBlue);
+    palette.setColor(QPalette::Button, kFieldBlue);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
+    field->setPalette(palette);
+    field->setFont(arial(12));
+}
+
+// A tick chooses the second alternative of a field: it shows it and takes the focus there, while the first
+// stays as it was but cannot be changed. Without the tick the first is back and the second hidden, its
+// content kept.
+void switchAlternative(QCheckBox* box, QWidget* first, QWidget* second)
+{
+    const bool ticked = box->isChecked();
+    second->setVisible(ticked);
+    first->setEnabled(!ticked);
+    setCaptionColour(box, ticked ? kNavy : QColor(Qt::black));
+    (ticked ? second : first)->setFocus();
+}
+
+} // namespace
+
+TForm6::TForm6(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dialogs& dialogs)
+    : ChildWindow(mainWindow)
+    , gameList_(gameList)
+    , listFile_(listFile)
+    , dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("Form6"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Добваление новой игры"));
+    setFixedSize(kClientSize);
+    createControls();
+    paintDesignColours();
+    placeControls();
+    setTabOrder();
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm6::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm6::BitBtn2Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TForm6::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::toggled, this, &TForm6::CheckBox2Click);
+}
+
+void TForm6::focusTitleField()
+{
+    Edit1->setFocus();
+}
+
+void TForm6::createControls()
+{
+    const qreal pixelRatio = devicePixelRatioF();
+    Image1 = control<QLabel>(this, "Image1");
+    Image1->setPixmap(picture(QStringLiteral(":/Unit6/background.svg"), kClientSize, pixelRatio));
+    Image2 = control<QLabel>(this, "Image2");
+    Image2->setPixmap(picture(QStringLiteral(":/Unit6/title.svg"), QSize(299, 35), pixelRatio));
+    Bevel1 = rule(this, "Bevel1", QFrame::HLine);
+    Bevel2 = rule(this, "Bevel2", QFrame::VLine);
+    Bevel3 = rule(this, "Bevel3", QFrame::VLine);
+    Bevel4 = rule(this, "Bevel4", QFrame::HLine);
+
+    RxLabel1 = control<ShadowLabel>(this, "RxLabel1", QStringLiteral("Название игры:"));
+    RxLabel2 = control<ShadowLabel>(this, "RxLabel2", QStringLiteral("Жанр игры:"));
+    RxLabel3 = control<ShadowLabel>(this, "RxLabel3", QStringLiteral("Дата прохождения:"));
+    RxLabel4 = control<ShadowLabel>(this, "RxLabel4", QStringLiteral("Уровень сложности:"));
+    RxLabel5 = control<ShadowLabel>(this, "RxLabel5", QStringLiteral("Количество дисков:"));
+
+    Edit1 = entryField(this, "Edit1");
+    ComboBox1 = choiceList(this, "ComboBox1", AddDialogGenres());
+    CheckBox1 = control<QCheckBox>(this, "CheckBox1", QStringLiteral("Другой жанр:"));
+    Edit2 = entryField(this, "Edit2");
+    Edit2->setMaxLength(kFreeGenreLength);
+    Edit2->hide();
+    Edit3 = entryField(this, "Edit3");
+    Edit3->setText(Cp1251::toUnicode(AddGame::kProposedDate));
+    CheckBox2 = control<QCheckBox>(this, "CheckBox2", QStringLiteral("Другая дата:"));
+    ComboBox2 = choiceList(this, "ComboBox2", AddGame::vagueDates());
+    ComboBox2->hide();
+    ComboBox3 = choiceList(this, "ComboBox3", DifficultyLevels());
+
+    SpinEdit1 = control<SpinEdit>(this, "SpinEdit1");
+    SpinEdit1->setRange(AddGame::kMinDiscs, AddGame::kMaxDiscs);
+    SpinEdit1->setMaxLength(kDiscDigits);
+    SpinEdit1->setValue(1);
+
+    Label4 = control<QLabel>(this, "Label4", QStringLiteral("Заполните все поля !"));
+    Label4->setAlignment(Qt::AlignCenter);
+    Label4->hide();
+
+    // Neither button acts on Enter or Escape: a slip of the finger must not add a game or drop the form.
+    BitBtn1 = control<QPushButton>(this, "BitBtn1", QStringLiteral("Добавить"));
+    BitBtn1->setIcon(QIcon(picture(QStringLiteral(":/Unit6/tick.svg"), QSize(16, 16), pixelRatio)));
+    BitBtn2 = control<QPushButton>(this, "BitBtn2", QStringLiteral("Отмена"));
+    BitBtn2->setIcon(QIcon(picture(QStringLiteral(":/Unit6/cross.svg"), QSize(16, 16), pixelRatio)));
+    for (auto* button : {BitBtn1, BitBtn2}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+}
+
+// Three columns under the title: title and difficulty, genre, date; the disc count, the message line and the
+// buttons below a rule across the dialog.
+void TForm6::placeControls()
+{
+    constexpr int left = 10, middle = 178, right = 344, columnWidth = 148;
+    Image1->setGeometry(QRect(QPoint(), kClientSize));
+    Image1->setScaledContents(true);
+    Image2->setGeometry(101, 3, 299, 35);
+    Bevel1->setGeometry(8, 39, 486, 2);
+    Bevel2->setGeometry(166, 46, 2, 90);
+    Bevel3->setGeometry(332, 46, 2, 90);
+    Bevel4->setGeometry(8, 140, 486, 2);
+
+    RxLabel1->setGeometry(left, 46, columnWidth, 18);
+    Edit1->setGeometry(left, 66, columnWidth, 22);
+    RxLabel4->setGeometry(left, 92, columnWidth, 18);
+    ComboBox3->setGeometry(left, 112, columnWidth, 22);
+
+    RxLabel2->setGeometry(middle, 46, columnWidth, 18);
+    ComboBox1->setGeometry(middle, 66, columnWidth, 22);
+    CheckBox1->setGeometry(middle, 92, CheckBox1->sizeHint().width(), 18);
+    Edit2->setGeometry(middle, 112, columnWidth, 22);
+
+    RxLabel3->setGeometry(right, 46, columnWidth, 18);
+    Edit3->setGeometry(right, 66, columnWidth, 22);
+    CheckBox2->setGeometry(right, 92, CheckBox2->sizeHint().width(), 18);
+    ComboBox2->setGeometry(right, 112, columnWidth, 22);
+
+    RxLabel5->setGeometry(left, 148, columnWidth, 18);
+    SpinEdit1->setGeometry(left, 170, 48, 24);
+    Label4->setGeometry(middle, 148, right + columnWidth - middle, 18);
+    BitBtn1->setGeometry(middle + 19, 172, 110, 28);
+    BitBtn2->setGeometry(right + 19, 172, 110, 28);
+}
+
+void TForm6::paintDesignColours()
+{
+    for (auto* label : {RxLabel1, RxLabel2, RxLabel3, RxLabel4, RxLabel5}) {
+        label->setFont(arial(13));
+        label->setTextColor(kCaptionBlue);
+        label->setShadowColor(Qt::white);
+        label->setShadowSize(2);
+    }
+    for (auto* box : {CheckBox1, CheckBox2}) {
+        box->setFont(arial(12));
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, kCaptionBlue);
+        box->setPalette(palette);
+        box->setAutoFillBackground(true);
+    }
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{Edit1, ComboBox1, Edit2, Edit3, ComboBox2, SpinEdit1})
+        paintField(field, kNavy);
+    paintField(ComboBox3, palette().color(QPalette::WindowText));
+
+    Label4->setFont(arial(12));
+    setCaptionColour(Label4, kCaptionBlue);
+    for (auto* button : {BitBtn1, BitBtn2}) {
+        button->setFont(arial(12));
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, kNavy);
+        button->setPalette(palette);
+    }
+}
+
+void TForm6::setTabOrder()
+{
+    QWidget* const order[] = {Edit1,     ComboBox1, CheckBox1, Edit2,   CheckBox2, ComboBox2,
+                              ComboBox3, SpinEdit1, BitBtn1,   BitBtn2, Edit3};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    for (QWidget* picture : std::initializer_list<QWidget*>{Image1, Image2, Label4})
+        picture->setFocusPolicy(Qt::NoFocus);
+}
+
+void TForm6::BitBtn1Click()
+{
+    const auto decision = AddGame::decide(collectInput(), gameList_);
+    switch (decision.verdict) {
+    case AddGame::Verdict::ListFull:
+        showMessage(QStringLiteral("Список заполнен: в нём уже %1 игр.").arg(GameList::kMaxGames));
+        return;
+    case AddGame::Verdict::Duplicate:
+        showMessage(QStringLiteral("Игра уже присутствует в списке."));
+        return;
+    case AddGame::Verdict::Incomplete:
+        showMessage(QStringLiteral("Заполните все поля !"));
+        return;
+    case AddGame::Verdict::Accepted:
+        break;
+    }
+    Label4->hide();
+    // The file first: a game that the file did not take must not show in the list either.
+    if (const IoResult written = listFile_.AppendListRecord(decision.fields); !written) {
+        dialogs_.reportError(this, written.error);
+        return;
+    }
+    gameList_.append(gameList_.count() + 1, decision.fields);
+    resetFields();
+    close();
+}
+
+void TForm6::BitBtn2Click()
+{
+    close();
+}
+
+void TForm6::CheckBox1Click()
+{
+    switchAlternative(CheckBox1, ComboBox1, Edit2);
+}
+
+void TForm6::CheckBox2Click()
+{
+    switchAlternative(CheckBox2, Edit3, ComboBox2);
+}
+
+AddGame::Input TForm6::collectInput() const
+{
+    AddGame::Input input;
+    input.title = listText(Edit1->text());
+    input.genreChoice = listText(ComboBox1->currentText());
+    input.freeGenre = listText(Edit2->text());
+    input.otherGenre = CheckBox1->isChecked();
+    input.dateText = listText(Edit3->text());
+    input.vagueDate = listText(ComboBox2->currentText());
+    input.otherDate = CheckBox2->isChecked();
+    input.difficulty = listText(ComboBox3->currentText());
+    input.discs = SpinEdit1->value();
+    return input;
+}
+
+void TForm6::showMessage(const QString& text)
+{
+    Label4->setText(text);
+    Label4->show();
+}
+
+// The ticks, and with them which alternatives are shown, and the disc count stay for the next game.
+void TForm6::resetFields()
+{
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->setText(Cp1251::toUnicode(AddGame::kProposedDate));
+    for (auto* list : {ComboBox1, ComboBox2, ComboBox3})
+        list->setCurrentIndex(-1);
+}

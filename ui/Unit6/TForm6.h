@@ -1,0 +1,70 @@
+#pragma once
+
+#include "AddGame.h"
+#include "widgets/ChildWindow.h"
+
+class Dialogs;
+class GameList;
+class ListFile;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class ShadowLabel;
+class SpinEdit;
+
+// The add-game dialog. It keeps what the user typed between showings; only a successful add resets it.
+class TForm6 final : public ChildWindow {
+    Q_OBJECT
+
+public:
+    TForm6(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dialogs& dialogs);
+
+    // The add command puts the keyboard focus into the title field once the dialog is shown.
+    void focusTitleField();
+
+private:
+    void createControls();
+    void placeControls();
+    void paintDesignColours();
+    void setTabOrder();
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void CheckBox1Click();
+    void CheckBox2Click();
+
+    AddGame::Input collectInput() const;
+    void showMessage(const QString& text);
+    void resetFields();
+
+    GameList& gameList_;
+    ListFile& listFile_;
+    Dialogs& dialogs_;
+
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QFrame* Bevel3 = nullptr;
+    QFrame* Bevel4 = nullptr;
+    ShadowLabel* RxLabel1 = nullptr;
+    ShadowLabel* RxLabel2 = nullptr;
+    ShadowLabel* RxLabel3 = nullptr;
+    ShadowLabel* RxLabel4 = nullptr;
+    ShadowLabel* RxLabel5 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    SpinEdit* SpinEdit1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+};
