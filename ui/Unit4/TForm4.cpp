@@ -1,0 +1,322 @@
+#include "TForm4.h"
+
+#include "Cp1251.h"
+#include "GameList.h"
+#include "ListFile.h"
+#include "Vocabulary.h"
+#include "widgets/Dialogs.h"
+#include "widgets/ListTextValidator.h"
+#include "widgets/ShadowLabel.h"
+#include "widgets/SpinEdit.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QSize kClientSize(532, 201);
+
+// What may be typed; texts loaded from the list are shown whole, however long.
+constexpr int kTitleLimit = 130;
+constexpr int kGenreLimit = 25;
+constexpr int kDateLimit = 32767; // a line edit's own largest
+constexpr int kNumberLimit = 5;
+
+constexpr int kFieldHeight = 22;
+constexpr int kDifficultyRowHeight = 15;
+
+const QColor kAqua(0, 255, 255);
+const QColor kNavy(0, 0, 128);
+const QColor kPaleBlue(184, 208, 240);
+const QColor kDimmed(112, 128, 160);
+
+QFont arial(int pixels)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+// The typing limit holds for typing only: a longer stored text is shown whole, from its beginning.
+void showText(QLineEdit* edit, const Text& bytes, int typedLimit)
+{
+    const QString text = Cp1251::toUnicode(bytes);
+    edit->setMaxLength(std::max(typedLimit, static_cast<int>(text.size())));
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
+// Typed text has passed the ListTextValidator, so it converts. A text that does not is one loaded from the
+// list and left as it was (a tab, the byte that Windows-1251 leaves undefined): it keeps its stored bytes.
+Text listText(const QString& shown, const Text& stored)
+{
+    return Cp1251::fromUnicode(shown).value_or(stored);
+}
+
+void setEnabledTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TForm4::TForm4(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dialogs& dialogs)
+    : ChildWindow(mainWindow)
+    , gameList_(gameList)
+    , listFile_(listFile)
+    , dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Редактирование игры"));
+    // Fixed size, with only a close button in the title bar.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientSize);
+    setFont(arial(12));
+
+    createControls();
+    applyDesignColours();
+    chainTabOrder();
+    showNoGame();
+    BitBtn2->setFocus();
+
+    connect(SpinEdit1, &SpinEdit::changed, this, &TForm4::SpinEdit1Change);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
+}
+
+void TForm4::createControls()
+{
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/Unit4/background.svg")));
+    Image1->setScaledContents(true);
+    Image1->setGeometry(rect());
+
+    fieldFrame_ = new QFrame(this);
+    fieldFrame_->setObjectName(QStringLiteral("fieldFrame"));
+    fieldFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    fieldFrame_->setGeometry(6, 6, 424, 189);
+
+    const auto addLabel = [this](const char* name, const QString& text, int x, int y, int width) {
+        auto* label = new ShadowLabel(text, this);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(arial(13));
+        label->setShadowSize(2);
+        label->setGeometry(x, y, width, label->sizeHint().height());
+        return label;
+    };
+    const auto addEdit = [this](const char* name, int x, int y, int width, int typedLimit) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setMaxLength(typedLimit);
+        edit->setValidator(new ListTextValidator(edit));
+        edit->setGeometry(x, y, width, kFieldHeight);
+        return edit;
+    };
+
+    // Left column of the frame: title, date, genre.
+    constexpr int left = 16;
+    constexpr int leftWidth = 236;
+    RxLabel3 = addLabel("RxLabel3", QStringLiteral("Название игры:"), left, 14, leftWidth);
+    Edit1 = addEdit("Edit1", left, 33, leftWidth, kTitleLimit);
+    RxLabel4 = addLabel("RxLabel4", QStringLiteral("Дата прохождения:"), left, 79, leftWidth);
+    Edit3 = addEdit("Edit3", left, 98, leftWidth, kDateLimit);
+    RxLabel2 = addLabel("RxLabel2", QStringLiteral("Жанр игры:"), left, 144, leftWidth);
+
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setEditable(true);
+    // The list offers genres; what is typed is stored as typed, never added to the list nor re-cased.
+    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox2->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    ComboBox2->lineEdit()->setMaxLength(kGenreLimit);
+    ComboBox2->setValidator(new ListTextValidator(ComboBox2));
+    for (const Text& genre : EditDialogGenres())
+        ComboBox2->addItem(Cp1251::toUnicode(genre));
+    ComboBox2->setGeometry(left, 163, leftWidth, kFieldHeight);
+
+    // Right column of the frame: difficulty and discs.
+    constexpr int right = 268;
+    constexpr int rightWidth = 152;
+    RxLabel5 = addLabel("RxLabel5", QStringLiteral("Сложность игры:"), right, 14, rightWidth);
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const Text& level : DifficultyLevels()) {
+        auto* row = new QListWidgetItem(Cp1251::toUnicode(level), ListBox1);
+        row->setSizeHint(QSize(rightWidth - 4, kDifficultyRowHeight));
+    }
+    const int rows = static_cast<int>(DifficultyLevels().size());
+    ListBox1->setGeometry(right, 33, rightWidth, rows * kDifficultyRowHeight + 2 * ListBox1->frameWidth());
+    // A difficulty stays chosen: Ctrl+click must not leave the list without a selected row.
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (ListBox1->selectedItems().isEmpty() && ListBox1->currentItem())
+            ListBox1->currentItem()->setSelected(true);
+    });
+
+    RxLabel6 = addLabel("RxLabel6", QStringLiteral("Количество дисков:"), right, 144, rightWidth);
+    SpinEdit2 = new SpinEdit(this);
+    SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
+    SpinEdit2->setTypingAllowed(false);
+    SpinEdit2->setRange(EditGame::kMinDiscs, EditGame::kMaxDiscs);
+    SpinEdit2->setGeometry(right, 163, 64, kFieldHeight);
+
+    // The strip right of the frame: save, the game's number, cancel.
+    constexpr int strip = 436;
+    constexpr int stripWidth = 90;
+    const auto addButton = [this](const char* name, const QString& caption, const QString& picture, int y) {
+        auto* button = new QPushButton(QIcon(picture), caption, this);
+        button->setObjectName(QLatin1String(name));
+        // Neither Enter nor Escape presses a button of this dialog.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setIconSize(QSize(16, 16));
+        button->setGeometry(strip, y, stripWidth, 34);
+        return button;
+    };
+    // "Оk": a Cyrillic capital О and a Latin small k.
+    BitBtn1 = addButton("BitBtn1", QStringLiteral("Оk"), QStringLiteral(":/Unit4/tick.svg"), 6);
+    RxLabel1 = addLabel("RxLabel1", QStringLiteral("№ игры:"), strip, 78, stripWidth);
+    RxLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    SpinEdit1 = new SpinEdit(this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setMaxLength(kNumberLimit);
+    SpinEdit1->setGeometry(strip + (stripWidth - 64) / 2, 97, 64, kFieldHeight);
+    BitBtn2 = addButton("BitBtn2", QStringLiteral("Не Оk"), QStringLiteral(":/Unit4/cross.svg"), 161);
+}
+
+void TForm4::applyDesignColours()
+{
+    for (ShadowLabel* label : {RxLabel1, RxLabel2, RxLabel3, RxLabel4, RxLabel5, RxLabel6}) {
+        label->setTextColor(kAqua);
+        label->setShadowColor(Qt::black);
+    }
+    // Disabled fields keep their colour and show dimmed text, still readable on the pale blue.
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{SpinEdit1, Edit1, Edit3, ComboBox2, ListBox1, SpinEdit2}) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, kPaleBlue);
+        palette.setColor(QPalette::Disabled, QPalette::Text, kDimmed);
+        field->setPalette(palette);
+    }
+    for (QWidget* field : std::initializer_list<QWidget*>{SpinEdit1, Edit1, Edit3, ComboBox2, SpinEdit2})
+        setEnabledTextColour(field, QPalette::Text, kNavy);
+    for (QPushButton* button : {BitBtn1, BitBtn2})
+        setEnabledTextColour(button, QPalette::ButtonText, kNavy);
+
+    QPalette frame = fieldFrame_->palette();
+    frame.setColor(QPalette::Light, QColor(120, 170, 235));
+    frame.setColor(QPalette::Dark, QColor(8, 26, 70));
+    fieldFrame_->setPalette(frame);
+}
+
+void TForm4::chainTabOrder()
+{
+    QWidget* const order[] = {BitBtn2, SpinEdit1, Edit1, Edit3, ComboBox2, ListBox1, SpinEdit2, BitBtn1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm4::FormActivate()
+{
+    SpinEdit1->setRange(0, static_cast<int>(gameList_.count()));
+    const auto selected = gameList_.selectedCount() == 1 ? gameList_.selectedIndex() : std::nullopt;
+    {
+        // Loaded below in any case, also when the number stays what it was.
+        const QSignalBlocker quiet(SpinEdit1);
+        SpinEdit1->setValue(selected ? static_cast<int>(*selected) + 1 : 0);
+    }
+    SpinEdit1Change();
+}
+
+void TForm4::SpinEdit1Change()
+{
+    if (const auto index = chosenGame())
+        showGame(*index);
+    else
+        showNoGame();
+}
+
+void TForm4::BitBtn1Click()
+{
+    const auto index = chosenGame();
+    if (!index)
+        return;
+    const EditGame::Values values = shownValues();
+    if (EditGame::isDuplicate(gameList_, *index, values.title)) {
+        dialogs_.tell(nullptr, QStringLiteral("Ошибка"),
+                      QStringLiteral("Такая игра уже присутствует в списке"), MessageIcon::None);
+        return;
+    }
+    EditGame::store(gameList_, *index, values);
+    // On failure the list keeps the change and the dialog stays open, so the save can be tried again.
+    if (const IoResult written = listFile_.RewriteListFile(gameList_); !written) {
+        dialogs_.reportError(this, written.error);
+        return;
+    }
+    close();
+}
+
+void TForm4::BitBtn2Click()
+{
+    close();
+}
+
+std::optional<std::size_t> TForm4::chosenGame() const
+{
+    const int number = SpinEdit1->value();
+    // A number typed above N names no game until the field brings it back into range.
+    if (number > SpinEdit1->maximum())
+        return std::nullopt;
+    return EditGame::gameAt(gameList_, number);
+}
+
+void TForm4::showGame(std::size_t index)
+{
+    loaded_ = EditGame::load(gameList_, index);
+    setGameFieldsEnabled(true);
+    showText(Edit1, loaded_.title, kTitleLimit);
+    showText(ComboBox2->lineEdit(), loaded_.genre, kGenreLimit);
+    showText(Edit3, loaded_.date, kDateLimit);
+    ListBox1->setCurrentRow(static_cast<int>(loaded_.difficulty));
+    SpinEdit2->setValue(loaded_.discs);
+}
+
+void TForm4::showNoGame()
+{
+    // The difficulty row stays selected.
+    Edit1->clear();
+    ComboBox2->clearEditText();
+    Edit3->clear();
+    SpinEdit2->setValue(1);
+    setGameFieldsEnabled(false);
+}
+
+void TForm4::setGameFieldsEnabled(bool enabled)
+{
+    for (QWidget* field : std::initializer_list<QWidget*>{Edit1, SpinEdit2, ListBox1, ComboBox2, Edit3})
+        field->setEnabled(enabled);
+}
+
+EditGame::Values TForm4::shownValues() const
+{
+    Q_ASSERT(ListBox1->currentRow() >= 0);
+    return {listText(Edit1->text(), loaded_.title), listText(ComboBox2->currentText(), loaded_.genre),
+            static_cast<std::size_t>(ListBox1->currentRow()), listText(Edit3->text(), loaded_.date),
+            SpinEdit2->value()};
+}
