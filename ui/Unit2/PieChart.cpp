@@ -87,7 +87,9 @@ struct PieChart::Layout {
         QRectF box;
         QPointF arrowFrom;
         QPointF arrowTo;
+        // Which way the mark points from the pie's centre.
         bool above;
+        bool right;
     };
 
     // Where the pie's centre lies in the chart.
@@ -127,7 +129,8 @@ QPainterPath rimBetween(const QRectF& top, double from, double to)
     return rim;
 }
 
-// Moves marks that would cover one another away from the pie, the nearest to the pie placed first.
+// Moves marks that would cover one another away from the pie, the nearest to the pie placed first. A mark
+// that meets a placed one steps aside, up or down, or outwards to the side, whichever is the shorter way.
 template <typename Mark> void separateMarks(std::vector<Mark>& marks)
 {
     std::vector<Mark*> order;
@@ -146,10 +149,13 @@ template <typename Mark> void separateMarks(std::vector<Mark>& marks)
                 const QRectF room = other->box.adjusted(-kMarkGap, -kMarkGap, kMarkGap, kMarkGap);
                 if (!room.intersects(mark->box))
                     continue;
-                const double shift =
-                    mark->above ? room.top() - mark->box.bottom() : room.bottom() - mark->box.top();
-                mark->box.translate(0, shift);
-                mark->arrowTo += QPointF(0, shift);
+                const QPointF upOrDown(0, mark->above ? room.top() - mark->box.bottom()
+                                                      : room.bottom() - mark->box.top());
+                const QPointF aside(
+                    mark->right ? room.right() - mark->box.left() : room.left() - mark->box.right(), 0);
+                const QPointF step = std::abs(aside.x()) < std::abs(upOrDown.y()) ? aside : upOrDown;
+                mark->box.translate(step);
+                mark->arrowTo += step;
                 moved = true;
             }
         }
@@ -250,6 +256,7 @@ const PieChart::Layout& PieChart::layout()
         Layout::Mark mark;
         mark.text = markText(slice);
         mark.above = sinMiddle > 0;
+        mark.right = cosMiddle >= 0;
         // Slices in front show their rim, so the arrow starts at its lower edge.
         mark.arrowFrom = onEllipse(shape.top, middle) + QPointF(0, kDepth * std::max(0.0, -sinMiddle));
         mark.arrowTo = mark.arrowFrom + kArrowLength * QPointF(cosMiddle, -sinMiddle);
@@ -273,6 +280,21 @@ const PieChart::Layout& PieChart::layout()
         bounds |= mark.box;
     const QPointF centre = QRectF(rect()).center() - bounds.center();
     built->origin = QPointF(std::round(centre.x()), std::round(centre.y()));
+
+    // In a chart too small for everything, marks stay readable inside it, even where they then touch the pie.
+    const QRectF inside = QRectF(rect())
+                              .adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth)
+                              .translated(-built->origin);
+    for (Layout::Mark& mark : built->marks) {
+        const QPointF step(std::clamp(mark.box.left(), inside.left(),
+                                      std::max(inside.left(), inside.right() - mark.box.width())) -
+                               mark.box.left(),
+                           std::clamp(mark.box.top(), inside.top(),
+                                      std::max(inside.top(), inside.bottom() - mark.box.height())) -
+                               mark.box.top());
+        mark.box.translate(step);
+        mark.arrowTo += step;
+    }
     layout_ = std::move(built);
     return *layout_;
 }

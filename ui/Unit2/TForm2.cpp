@@ -24,6 +24,8 @@ namespace {
 
 constexpr QSize kClientSize(664, 404);
 constexpr int kMargin = 8;
+constexpr int kTopMargin = 4;
+constexpr int kBottomMargin = 6;
 constexpr int kReportWidth = 230;
 constexpr int kListHeight = 162;
 constexpr int kGaugeHeight = 13;
@@ -207,11 +209,13 @@ void TForm2::createControls()
     gaugeRow->addWidget(Gauge1, 337);
     gaugeRow->addStretch(410 - 337);
 
+    // The gauge lies over the foot of the chart's place, which is hidden while the gauge is shown, so the pie
+    // has all the height above the list.
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    grid->setContentsMargins(kMargin, kTopMargin, kMargin, kBottomMargin);
     grid->setHorizontalSpacing(kMargin);
     grid->setVerticalSpacing(4);
-    grid->addWidget(Chart1, 0, 0, 1, 2);
+    grid->addWidget(Chart1, 0, 0, 2, 2);
     grid->addLayout(gaugeRow, 1, 0);
     grid->addWidget(ListView1, 2, 0);
     grid->addWidget(createReportBlock(), 1, 1, 2, 1, Qt::AlignBottom);
