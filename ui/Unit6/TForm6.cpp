@@ -38,7 +38,7 @@ QFont arial(int pixelSize)
     return font;
 }
 
-// Drawn at the screen's pixel density, so the pictures stay sharp at any scale.
+// Drawn stretched to the size it is shown at, at the screen's pixel density, so it stays sharp at any scale.
 QPixmap picture(const QString& path, QSize size, qreal pixelRatio)
 {
     QSvgRenderer renderer(path);
@@ -95,7 +95,7 @@ Text listText(const QString& shown)
 {
     const auto bytes = Cp1251::fromUnicode(shown);
     assert(bytes.has_value());
-    return *bytes;
+    return bytes.value_or(Text{});
 }
 
 void setCaptionColour(QWidget* widget, const QColor& colour)
@@ -105,7 +105,7 @@ void setCaptionColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-// Light blue input fields. The text colour is left to disabled fields, so that they look disabled.
+// Light blue input fields. Disabled ones keep the style's greyed text, so that they look disabled.
 void paintField(QWidget* field, const QColor& text)
 {
     QPalette palette = field->palette();
@@ -146,7 +146,7 @@ TForm6::TForm6(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dial
     createControls();
     paintDesignColours();
     placeControls();
-    setTabOrder();
+    chainTabOrder();
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm6::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm6::BitBtn2Click);
@@ -216,7 +216,6 @@ void TForm6::placeControls()
 {
     constexpr int left = 10, middle = 178, right = 344, columnWidth = 148;
     Image1->setGeometry(QRect(QPoint(), kClientSize));
-    Image1->setScaledContents(true);
     Image2->setGeometry(101, 3, 299, 35);
     Bevel1->setGeometry(8, 39, 486, 2);
     Bevel2->setGeometry(166, 46, 2, 90);
@@ -276,14 +275,12 @@ void TForm6::paintDesignColours()
     }
 }
 
-void TForm6::setTabOrder()
+void TForm6::chainTabOrder()
 {
     QWidget* const order[] = {Edit1,     ComboBox1, CheckBox1, Edit2,   CheckBox2, ComboBox2,
                               ComboBox3, SpinEdit1, BitBtn1,   BitBtn2, Edit3};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    for (QWidget* picture : std::initializer_list<QWidget*>{Image1, Image2, Label4})
-        picture->setFocusPolicy(Qt::NoFocus);
 }
 
 void TForm6::BitBtn1Click()

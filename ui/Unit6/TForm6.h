@@ -29,7 +29,7 @@ private:
     void createControls();
     void placeControls();
     void paintDesignColours();
-    void setTabOrder();
+    void chainTabOrder();
 
     void BitBtn1Click();
     void BitBtn2Click();
