@@ -54,6 +54,7 @@ private slots:
     void activationReloadsFromTheSelection();
     void refusedCharactersNeverReachTheFile();
     void untouchedFieldsKeepTheirStoredBytes();
+    void typingLimitsHoldForTypingOnly();
     void failedRewriteIsReportedAndTheDialogStaysOpen();
     void enterAndEscapeDoNothing();
     void tabOrderSkipsDisabledFields();
@@ -425,6 +426,29 @@ void EditDialogTest::untouchedFieldsKeepTheirStoredBytes()
     clickOk();
     QVERIFY(!form_->isVisible());
     QCOMPARE(dataSav(), bytes(file));
+}
+
+void EditDialogTest::typingLimitsHoldForTypingOnly()
+{
+    const std::string longTitle(140, 't');
+    const std::string longGenre(30, 'g');
+    loadList(kThreeGames + longTitle + "\r\n" + longGenre + "\r\nEasy\r\n\r\n0\r\n");
+    list_->select(0);
+    open();
+    typeOver(Edit1(), QString(140, QLatin1Char('T')));
+    QCOMPARE(Edit1()->text().size(), 130);
+    typeOver(ComboBox2(), QString(30, QLatin1Char('G')));
+    QCOMPARE(ComboBox2()->currentText().size(), 25);
+    typeOver(SpinEdit1(), QStringLiteral("123456"));
+    QCOMPARE(SpinEdit1()->text(), QStringLiteral("12345"));
+
+    typeOver(SpinEdit1(), QStringLiteral("4"));
+    QCOMPARE(Edit1()->text(), QString::fromStdString(longTitle));
+    QCOMPARE(ComboBox2()->currentText(), QString::fromStdString(longGenre));
+    typeOver(SpinEdit1(), QStringLiteral("1"));
+    QCOMPARE(Edit1()->text(), QStringLiteral("Doom"));
+    typeOver(Edit1(), QString(140, QLatin1Char('T')));
+    QCOMPARE(Edit1()->text().size(), 130);
 }
 
 void EditDialogTest::failedRewriteIsReportedAndTheDialogStaysOpen()

@@ -31,6 +31,7 @@ constexpr int kDateLimit = 32767; // a line edit's own largest
 constexpr int kNumberLimit = 5;
 
 constexpr int kFieldHeight = 22;
+constexpr int kNumberFieldWidth = 64;
 constexpr int kDifficultyRowHeight = 15;
 
 const QColor kAqua(0, 255, 255);
@@ -174,7 +175,7 @@ void TForm4::createControls()
     SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
     SpinEdit2->setTypingAllowed(false);
     SpinEdit2->setRange(EditGame::kMinDiscs, EditGame::kMaxDiscs);
-    SpinEdit2->setGeometry(right, 163, 64, kFieldHeight);
+    SpinEdit2->setGeometry(right, 163, kNumberFieldWidth, kFieldHeight);
 
     // The strip right of the frame: save, the game's number, cancel.
     constexpr int strip = 436;
@@ -196,7 +197,7 @@ void TForm4::createControls()
     SpinEdit1 = new SpinEdit(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setMaxLength(kNumberLimit);
-    SpinEdit1->setGeometry(strip + (stripWidth - 64) / 2, 97, 64, kFieldHeight);
+    SpinEdit1->setGeometry(strip + (stripWidth - kNumberFieldWidth) / 2, 97, kNumberFieldWidth, kFieldHeight);
     BitBtn2 = addButton("BitBtn2", QStringLiteral("Не Оk"), QStringLiteral(":/Unit4/cross.svg"), 161);
 }
 
