@@ -1,6 +1,7 @@
 // Building the main window: its controls, menus and layout.
 #include "GameListModel.h"
 #include "TForm1.h"
+#include "widgets/DesignLook.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QAction>
@@ -26,14 +27,6 @@ constexpr int kListLeft = 6;
 constexpr int kListTop = 40;
 constexpr int kBottomRowHeight = 48;
 
-QFont arial(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 QIcon picture(const char* name)
 {
     return QIcon(QStringLiteral(":/Unit1/") + QLatin1String(name) + QStringLiteral(".svg"));
@@ -44,9 +37,9 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QString& cap
 {
     auto* button = new QPushButton(picture(icon), caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setFont(arial(12, true));
+    button->setFont(DesignLook::arial(12, true));
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    palette.setColor(QPalette::ButtonText, DesignLook::kNavy);
     button->setPalette(palette);
     button->setToolTip(hint);
     button->setAutoDefault(false);
@@ -118,7 +111,7 @@ void TForm1::createControls()
 
     RxLabel1 = new ShadowLabel(QStringLiteral("Список пройденных игр: "), Client);
     RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
-    RxLabel1->setFont(arial(13, true));
+    RxLabel1->setFont(DesignLook::arial(13, true));
     RxLabel1->setTextColor(Qt::white);
     RxLabel1->setShadowColor(Qt::black);
     RxLabel1->setShadowSize(1);
@@ -171,7 +164,7 @@ void TForm1::createListView()
     ListView1 = new QTableView(Client);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setModel(model_);
-    ListView1->setFont(arial(12));
+    ListView1->setFont(DesignLook::arial(12));
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -193,7 +186,7 @@ void TForm1::createListView()
 
     // Light blue ground; the selection stays visible when the list loses the focus.
     QPalette palette = ListView1->palette();
-    palette.setColor(QPalette::Base, QColor(166, 202, 240));
+    palette.setColor(QPalette::Base, DesignLook::kListBlue);
     for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     ListView1->setPalette(palette);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+// Fonts and colours that several windows share in their designed look.
+namespace DesignLook {
+
+inline const QColor kNavy(0, 0, 128);
+// Input fields of the entry dialogs.
+inline const QColor kFieldBlue(184, 208, 240);
+// The game list and the genre list.
+inline const QColor kListBlue(166, 202, 240);
+
+// Arial at a size in pixels; the metric-compatible Liberation Sans stands in where Arial is not installed.
+inline QFont arial(int pixelSize, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// Arial at a size in points.
+inline QFont arialPoints(int pointSize, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace DesignLook
