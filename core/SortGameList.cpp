@@ -12,16 +12,19 @@
 
 namespace {
 
-// Counts per slot with prefix sums and the search for the n-th counted slot, each in O(log size).
+// Counts per slot with prefix sums and the search for the n-th counted slot, each in O(log size). The tree
+// spans a power of two, so the search runs the same steps every time and needs no bounds test.
 class SlotCounter {
 public:
     SlotCounter(std::size_t size, std::size_t initialCount)
-        : tree_(size + 1, 0)
+        : tree_(std::bit_ceil(size) + 1, 0)
     {
-        for (std::size_t i = 1; i <= size; ++i) {
-            tree_[i] += initialCount;
+        const std::size_t span = tree_.size() - 1;
+        for (std::size_t i = 1; i <= span; ++i) {
+            if (i <= size)
+                tree_[i] += initialCount;
             const std::size_t parent = i + lowestBit(i);
-            if (parent <= size)
+            if (parent <= span)
                 tree_[parent] += tree_[i];
         }
     }
@@ -47,16 +50,16 @@ public:
         return sum;
     }
 
-    // The slot that holds the n-th count (from 0), when every count is 0 or 1.
+    // The slot that holds the n-th count (from 0), when every count is 0 or 1 and n is below their sum.
+    // Written without branches on the counts, which no predictor could guess.
     std::size_t findNth(std::size_t n) const
     {
         std::size_t slot = 0;
-        std::size_t step = std::bit_floor(tree_.size() - 1);
-        for (; step > 0; step >>= 1) {
-            if (slot + step < tree_.size() && tree_[slot + step] <= n) {
-                slot += step;
-                n -= tree_[slot];
-            }
+        for (std::size_t step = (tree_.size() - 1) / 2; step > 0; step /= 2) {
+            const std::size_t count = tree_[slot + step];
+            const bool within = count <= n;
+            slot += within ? step : 0;
+            n -= within ? count : 0;
         }
         return slot;
     }
@@ -67,6 +70,15 @@ private:
     std::vector<std::size_t> tree_;
 };
 
+// The head of a cycle of the given length after that many turns; most steps are short, so seldom a division.
+std::size_t turned(std::size_t head, std::size_t turns, std::size_t length)
+{
+    if (turns >= length)
+        turns %= length;
+    head += turns;
+    return head >= length ? head - length : head;
+}
+
 // Puts one group of equal keys, given in list order, into the order that the exchange sort leaves it in.
 // That sort places the smaller keys first, one row per pass; seen through the group alone, each such pass
 // turns the group's games met so far by one (the foremost goes behind the others), and a game is met after
@@ -74,11 +86,15 @@ private:
 // the games that have no smaller key before them, and for each of the smallerCount passes it turns by one and
 // then takes in, at its end, the games that have exactly that many smaller keys before them. The queue is
 // kept as a cycle with a head, so a turn is a step of the head and taking in a game is an insertion just
-// before the head; the insertion places are resolved at the end, from the last insertion back.
+// before the head; the insertion places are resolved at the end, from the last insertion back. The rule was
+// worked out from the exchange sort, and the tests hold the two together on many lists full of ties.
 void orderGroup(std::span<std::size_t> group, const std::vector<std::size_t>& smallerBefore,
                 std::size_t smallerCount)
 {
     const std::size_t size = group.size();
+    // Titles are mostly unique: a game alone has no order to work out.
+    if (size == 1)
+        return;
     std::vector<std::size_t> insertedAt(size);
     std::size_t head = 0;
     std::size_t passes = 0;
@@ -86,12 +102,12 @@ void orderGroup(std::span<std::size_t> group, const std::vector<std::size_t>& sm
         // smallerBefore grows along the group, as its games are in list order.
         const std::size_t reached = smallerBefore[group[t]];
         if (t > 0)
-            head = (head + (reached - passes)) % t;
+            head = turned(head, reached - passes, t);
         passes = reached;
         insertedAt[t] = head;
         head = t > 0 ? head + 1 : 0;
     }
-    head = (head + (smallerCount - passes)) % size;
+    head = turned(head, smallerCount - passes, size);
 
     SlotCounter freeSlots(size, 1);
     std::vector<std::size_t> cycle(size);
@@ -100,8 +116,7 @@ void orderGroup(std::span<std::size_t> group, const std::vector<std::size_t>& sm
         freeSlots.remove(slot);
         cycle[slot] = group[t];
     }
-    for (std::size_t i = 0; i < size; ++i)
-        group[i] = cycle[(head + i) % size];
+    std::ranges::rotate_copy(cycle, cycle.begin() + static_cast<std::ptrdiff_t>(head), group.begin());
 }
 
 } // namespace

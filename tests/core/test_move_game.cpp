@@ -1,6 +1,7 @@
 #include "GameList.h"
 #include "ListFile.h"
 #include "MoveGame.h"
+#include "SampleGames.h"
 #include "SortGameList.h"
 #include "TestFiles.h"
 
@@ -13,19 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string record(const char* title)
-{
-    return std::string(title) + "\r\nRPG\r\nNormal\r\n01.02.2003\r\n1\r\n";
-}
-
-std::vector<Text> titles(const GameList& list)
-{
-    std::vector<Text> result;
-    for (std::size_t i = 0; i < list.count(); ++i)
-        result.push_back(list.field(i, Field::Title));
-    return result;
-}
 
 class MoveGameTest : public ::testing::Test {
 protected:

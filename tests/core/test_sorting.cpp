@@ -1,4 +1,5 @@
 #include "Cp1251.h"
+#include "ExchangeSort.h"
 #include "GameList.h"
 #include "GameListObserver.h"
 #include "SortGameList.h"
@@ -11,19 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The exchange sort exactly as the program has always run it: n(n + 1)/2 comparisons, fields exchanged in
-// place. Only here, as the reference that SortGameList must match game for game.
-void exchangeSort(GameList& list, Field key)
-{
-    const std::size_t count = list.count();
-    for (std::size_t i = 0; i < count; ++i) {
-        for (std::size_t m = i; m < count; ++m) {
-            if (CompareSortKeys(list.field(i, key), list.field(m, key)) > 0)
-                list.exchangeFields(i, m);
-        }
-    }
-}
 
 class ChangeCounter final : public GameListObserver {
 public:

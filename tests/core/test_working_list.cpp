@@ -1,5 +1,6 @@
 #include "GameList.h"
 #include "ListFile.h"
+#include "SampleGames.h"
 #include "SortGameList.h"
 #include "TestFiles.h"
 #include "WorkingList.h"
@@ -10,27 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string record(const char* title)
-{
-    return std::string(title) + "\r\nRPG\r\nNormal\r\n01.02.2003\r\n1\r\n";
-}
-
-std::string records(std::initializer_list<const char*> titles)
-{
-    std::string bytes;
-    for (const char* title : titles)
-        bytes += record(title);
-    return bytes;
-}
-
-std::vector<Text> titles(const GameList& list)
-{
-    std::vector<Text> result;
-    for (std::size_t i = 0; i < list.count(); ++i)
-        result.push_back(list.field(i, Field::Title));
-    return result;
-}
 
 const std::string primaryBytes = records({"P2", "P1"});
 const std::string externalBytes = records({"E1"});
