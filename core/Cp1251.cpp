@@ -13,7 +13,8 @@ struct Tables {
     std::array<QChar, 256> toUnicode{};
     QHash<char16_t, unsigned char> fromUnicode;
 
-    Tables() {
+    Tables()
+    {
         QStringDecoder decoder("windows-1251");
         assert(decoder.isValid());
         for (int byte = 0; byte < 256; ++byte) {
@@ -27,7 +28,8 @@ struct Tables {
     }
 };
 
-const Tables& tables() {
+const Tables& tables()
+{
     static const Tables instance;
     return instance;
 }
@@ -36,7 +38,8 @@ const Tables& tables() {
 
 namespace Cp1251 {
 
-QString toUnicode(std::string_view bytes) {
+QString toUnicode(std::string_view bytes)
+{
     const auto& table = tables().toUnicode;
     QString result(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = result.data();
@@ -45,11 +48,13 @@ QString toUnicode(std::string_view bytes) {
     return result;
 }
 
-bool canHold(QChar c) {
+bool canHold(QChar c)
+{
     return tables().fromUnicode.contains(c.unicode());
 }
 
-std::optional<Text> fromUnicode(const QString& text) {
+std::optional<Text> fromUnicode(const QString& text)
+{
     const auto& table = tables().fromUnicode;
     Text result;
     result.reserve(static_cast<std::size_t>(text.size()));
@@ -62,9 +67,11 @@ std::optional<Text> fromUnicode(const QString& text) {
     return result;
 }
 
-Text fromUtf8(std::string_view utf8) {
+Text fromUtf8(std::string_view utf8)
+{
     const auto bytes = fromUnicode(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    assert(bytes.has_value());
+    if (!bytes)
+        qFatal("A fixed text has a character that Windows-1251 cannot hold");
     return *bytes;
 }
 

@@ -4,6 +4,7 @@
 #include "GameList.h"
 #include "ListFile.h"
 #include "Vocabulary.h"
+#include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ListTextValidator.h"
 #include "widgets/ShadowLabel.h"
@@ -35,17 +36,7 @@ constexpr int kNumberFieldWidth = 64;
 constexpr int kDifficultyRowHeight = 15;
 
 const QColor kAqua(0, 255, 255);
-const QColor kNavy(0, 0, 128);
-const QColor kPaleBlue(184, 208, 240);
 const QColor kDimmed(112, 128, 160);
-
-QFont arial(int pixels)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
 
 // The typing limit holds for typing only: a longer stored text is shown whole, from its beginning.
 void showText(QLineEdit* edit, const Text& bytes, int typedLimit)
@@ -84,7 +75,7 @@ TForm4::TForm4(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dial
     // Fixed size, with only a close button in the title bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
-    setFont(arial(12));
+    setFont(DesignLook::arial(12, true));
 
     createControls();
     applyDesignColours();
@@ -113,7 +104,7 @@ void TForm4::createControls()
     const auto addLabel = [this](const char* name, const QString& text, int x, int y, int width) {
         auto* label = new ShadowLabel(text, this);
         label->setObjectName(QLatin1String(name));
-        label->setFont(arial(13));
+        label->setFont(DesignLook::arial(13, true));
         label->setShadowSize(2);
         label->setGeometry(x, y, width, label->sizeHint().height());
         return label;
@@ -211,14 +202,14 @@ void TForm4::applyDesignColours()
     for (QWidget* field :
          std::initializer_list<QWidget*>{SpinEdit1, Edit1, Edit3, ComboBox2, ListBox1, SpinEdit2}) {
         QPalette palette = field->palette();
-        palette.setColor(QPalette::Base, kPaleBlue);
+        palette.setColor(QPalette::Base, DesignLook::kFieldBlue);
         palette.setColor(QPalette::Disabled, QPalette::Text, kDimmed);
         field->setPalette(palette);
     }
     for (QWidget* field : std::initializer_list<QWidget*>{SpinEdit1, Edit1, Edit3, ComboBox2, SpinEdit2})
-        setEnabledTextColour(field, QPalette::Text, kNavy);
+        setEnabledTextColour(field, QPalette::Text, DesignLook::kNavy);
     for (QPushButton* button : {BitBtn1, BitBtn2})
-        setEnabledTextColour(button, QPalette::ButtonText, kNavy);
+        setEnabledTextColour(button, QPalette::ButtonText, DesignLook::kNavy);
 
     QPalette frame = fieldFrame_->palette();
     frame.setColor(QPalette::Light, QColor(120, 170, 235));

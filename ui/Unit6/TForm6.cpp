@@ -4,6 +4,7 @@
 #include "GameList.h"
 #include "ListFile.h"
 #include "Vocabulary.h"
+#include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ListTextValidator.h"
 #include "widgets/ShadowLabel.h"
@@ -27,16 +28,6 @@ constexpr int kFreeGenreLength = 25;
 constexpr int kDiscDigits = 2;
 
 const QColor kCaptionBlue(18, 49, 197);
-const QColor kFieldBlue(184, 208, 240);
-const QColor kNavy(0, 0, 128);
-
-QFont arial(int pixelSize)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
 
 // Drawn stretched to the size it is shown at, at the screen's pixel density, so it stays sharp at any scale.
 QPixmap picture(const QString& path, QSize size, qreal pixelRatio)
@@ -109,14 +100,14 @@ void setCaptionColour(QWidget* widget, const QColor& colour)
 void paintField(QWidget* field, const QColor& text)
 {
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, kFieldBlue);
-    palette.setColor(QPalette::Button, kFieldBlue);
+    palette.setColor(QPalette::Base, DesignLook::kFieldBlue);
+    palette.setColor(QPalette::Button, DesignLook::kFieldBlue);
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Text, text);
         palette.setColor(group, QPalette::ButtonText, text);
     }
     field->setPalette(palette);
-    field->setFont(arial(12));
+    field->setFont(DesignLook::arial(12, true));
 }
 
 // A tick chooses the second alternative of a field: it shows it and takes the focus there, while the first
@@ -127,7 +118,7 @@ void switchAlternative(QCheckBox* box, QWidget* first, QWidget* second)
     const bool ticked = box->isChecked();
     second->setVisible(ticked);
     first->setEnabled(!ticked);
-    setCaptionColour(box, ticked ? kNavy : QColor(Qt::black));
+    setCaptionColour(box, ticked ? DesignLook::kNavy : QColor(Qt::black));
     (ticked ? second : first)->setFocus();
 }
 
@@ -247,13 +238,13 @@ void TForm6::placeControls()
 void TForm6::paintDesignColours()
 {
     for (auto* label : {RxLabel1, RxLabel2, RxLabel3, RxLabel4, RxLabel5}) {
-        label->setFont(arial(13));
+        label->setFont(DesignLook::arial(13, true));
         label->setTextColor(kCaptionBlue);
         label->setShadowColor(Qt::white);
         label->setShadowSize(2);
     }
     for (auto* box : {CheckBox1, CheckBox2}) {
-        box->setFont(arial(12));
+        box->setFont(DesignLook::arial(12, true));
         QPalette palette = box->palette();
         palette.setColor(QPalette::Window, Qt::white);
         palette.setColor(QPalette::WindowText, kCaptionBlue);
@@ -262,15 +253,15 @@ void TForm6::paintDesignColours()
     }
     for (QWidget* field :
          std::initializer_list<QWidget*>{Edit1, ComboBox1, Edit2, Edit3, ComboBox2, SpinEdit1})
-        paintField(field, kNavy);
+        paintField(field, DesignLook::kNavy);
     paintField(ComboBox3, palette().color(QPalette::WindowText));
 
-    Label4->setFont(arial(12));
+    Label4->setFont(DesignLook::arial(12, true));
     setCaptionColour(Label4, kCaptionBlue);
     for (auto* button : {BitBtn1, BitBtn2}) {
-        button->setFont(arial(12));
+        button->setFont(DesignLook::arial(12, true));
         QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, kNavy);
+        palette.setColor(QPalette::ButtonText, DesignLook::kNavy);
         button->setPalette(palette);
     }
 }
