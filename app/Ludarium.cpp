@@ -2,11 +2,15 @@
 
 #include "SingleInstanceMarker.h"
 #include "Unit1/TForm1.h"
+#include "Unit2/TForm2.h"
+#include "Unit4/TForm4.h"
+#include "Unit6/TForm6.h"
 #include "widgets/QtDialogs.h"
 
 #include <QApplication>
 
-int Ludarium(int argc, char* argv[]) {
+int Ludarium(int argc, char* argv[])
+{
     // A second copy ends at once and silently; the running one is not disturbed.
     SingleInstanceMarker marker(QStringLiteral("MyProgram"));
     if (!marker.tryRegister())
@@ -14,7 +18,18 @@ int Ludarium(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QtDialogs dialogs;
+
+    // The main window first, loading Data.sav; the other windows after it, hidden until it opens them.
     TForm1 Form1(dialogs, QCoreApplication::applicationDirPath());
+    TForm4 Form4(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
+    TForm2 Form2(&Form1, Form1.gameList(), dialogs);
+    TForm6 Form6(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
+    TForm1::ChildWindows children;
+    children.edit = &Form4;
+    children.statistics = &Form2;
+    children.add = &Form6;
+    Form1.setChildWindows(children);
+
     Form1.show();
     QApplication::exec();
 

@@ -13,7 +13,8 @@ inline constexpr std::size_t kLargestList = 65535;
 
 inline GameFields realisticGame(std::mt19937& random, std::size_t index)
 {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC0\xC1\xC2\xE0\xE1\xE2";
+    static const char letters[] =
+        "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC0\xC1\xC2\xE0\xE1\xE2";
     std::uniform_int_distribution<std::size_t> titleLength(8, 40);
     std::uniform_int_distribution<std::size_t> letter(0, sizeof(letters) - 2);
     Text title;
