@@ -218,16 +218,25 @@ TEST(SortGameList, MatchesTheExchangeSortOnRandomListsWithManyTies)
     }
 }
 
+// Longer lists, with keys drawn evenly and with a few common keys among rare ones, so that small groups sit
+// behind many smaller keys and large groups behind few.
 TEST(SortGameList, MatchesTheExchangeSortOnLongerLists)
 {
     std::mt19937 random(7);
     for (const std::size_t distinct : {1u, 2u, 3u, 7u, 20u}) {
         for (const std::size_t count : {64u, 257u, 600u}) {
-            std::vector<Text> keys(count);
-            for (auto& k : keys)
-                k = keyPool()[std::uniform_int_distribution<std::size_t>(0, distinct - 1)(random)];
-            expectSameAsExchangeSort(keys, Field::Genre,
-                                     std::to_string(count) + " games, " + std::to_string(distinct) + " keys");
+            for (const bool skewed : {false, true}) {
+                std::vector<Text> keys(count);
+                for (auto& k : keys) {
+                    const std::size_t pick =
+                        skewed ? std::geometric_distribution<std::size_t>(0.7)(random) % distinct
+                               : std::uniform_int_distribution<std::size_t>(0, distinct - 1)(random);
+                    k = keyPool()[pick];
+                }
+                expectSameAsExchangeSort(keys, Field::Genre,
+                                         std::to_string(count) + " games, " + std::to_string(distinct) +
+                                             " keys" + (skewed ? ", skewed" : ""));
+            }
         }
     }
 }
