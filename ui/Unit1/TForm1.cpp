@@ -19,11 +19,13 @@
 
 namespace {
 
-const QStringList& listFileFilters()
+// Both list file dialogs: the same filter, and "gamelist.lu" until a file has been chosen.
+FileDialogOptions listFileDialog(const QString& title, const QString& lastChosen)
 {
-    static const QStringList filters = {QStringLiteral("Ludarium 2 savefile (*.lu)"),
-                                        QStringLiteral("Другие файлы (*)")};
-    return filters;
+    return {title,
+            {QStringLiteral("Ludarium 2 savefile (*.lu)"), QStringLiteral("Другие файлы (*)")},
+            lastChosen.isEmpty() ? QStringLiteral("gamelist.lu") : lastChosen,
+            QStringLiteral("lu")};
 }
 
 } // namespace
@@ -212,10 +214,8 @@ void TForm1::Image4Click()
 
 void TForm1::N20Click()
 {
-    const FileDialogOptions options{QStringLiteral("Сохранение списка игр"), listFileFilters(),
-                                    lastListFile_.isEmpty() ? QStringLiteral("gamelist.lu") : lastListFile_,
-                                    QStringLiteral("lu")};
-    const auto path = dialogs_.chooseSaveFile(this, options);
+    const auto path =
+        dialogs_.chooseSaveFile(this, listFileDialog(QStringLiteral("Сохранение списка игр"), lastListFile_));
     if (!path)
         return;
     lastListFile_ = *path;
@@ -224,10 +224,8 @@ void TForm1::N20Click()
 
 void TForm1::N21Click()
 {
-    const FileDialogOptions options{QStringLiteral("Открытие внешнего списка"), listFileFilters(),
-                                    lastListFile_.isEmpty() ? QStringLiteral("gamelist.lu") : lastListFile_,
-                                    QStringLiteral("lu")};
-    const auto path = dialogs_.chooseOpenFile(this, options);
+    const auto path = dialogs_.chooseOpenFile(
+        this, listFileDialog(QStringLiteral("Открытие внешнего списка"), lastListFile_));
     if (!path)
         return;
     lastListFile_ = *path;

@@ -13,23 +13,28 @@ inline const QColor kFieldBlue(184, 208, 240);
 // The game list and the genre list.
 inline const QColor kListBlue(166, 202, 240);
 
-// Arial at a size in pixels; the metric-compatible Liberation Sans stands in where Arial is not installed.
-inline QFont arial(int pixelSize, bool bold = false)
+// Arial; the metric-compatible Liberation Sans stands in where Arial is not installed.
+inline QFont arialFont(bool bold = false)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(pixelSize);
     font.setBold(bold);
+    return font;
+}
+
+// Arial at a size in pixels.
+inline QFont arial(int pixelSize, bool bold = false)
+{
+    QFont font = arialFont(bold);
+    font.setPixelSize(pixelSize);
     return font;
 }
 
 // Arial at a size in points.
 inline QFont arialPoints(int pointSize, bool bold = false)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    QFont font = arialFont(bold);
     font.setPointSize(pointSize);
-    font.setBold(bold);
     return font;
 }
 
