@@ -354,7 +354,7 @@ void MainWindowTest::exportImportAndBackToPrimary()
     find<QAction>("N21")->trigger();
     QCOMPARE(dialogs.last(ScriptedDialogs::Kind::OpenFile)->file.title,
              QStringLiteral("Открытие внешнего списка"));
-    QCOMPARE(dialogs.last(ScriptedDialogs::Kind::OpenFile)->file.proposedName, exported);
+    QCOMPARE(dialogs.last(ScriptedDialogs::Kind::OpenFile)->file.proposedName, QStringLiteral("gamelist.lu"));
     QVERIFY(find<QAction>("N22")->isEnabled());
     QVERIFY(find<QAction>("N23")->isEnabled());
     find<QAction>("N31")->trigger();
@@ -365,6 +365,9 @@ void MainWindowTest::exportImportAndBackToPrimary()
 
     find<QAction>("N23")->trigger();
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 b"), QStringLiteral("2 a")}));
+    dialogs.fileAnswers = {QString()};
+    find<QAction>("N20")->trigger();
+    QCOMPARE(dialogs.last(ScriptedDialogs::Kind::SaveFile)->file.proposedName, exported);
     QVERIFY(!find<QAction>("N22")->isEnabled());
     QVERIFY(!find<QAction>("N23")->isEnabled());
 }

@@ -215,20 +215,20 @@ void TForm1::Image4Click()
 void TForm1::N20Click()
 {
     const auto path =
-        dialogs_.chooseSaveFile(this, listFileDialog(QStringLiteral("Сохранение списка игр"), lastListFile_));
+        dialogs_.chooseSaveFile(this, listFileDialog(QStringLiteral("Сохранение списка игр"), lastExportFile_));
     if (!path)
         return;
-    lastListFile_ = *path;
+    lastExportFile_ = *path;
     reportIfFailed(workingList_.exportList(*path));
 }
 
 void TForm1::N21Click()
 {
     const auto path = dialogs_.chooseOpenFile(
-        this, listFileDialog(QStringLiteral("Открытие внешнего списка"), lastListFile_));
+        this, listFileDialog(QStringLiteral("Открытие внешнего списка"), lastImportFile_));
     if (!path)
         return;
-    lastListFile_ = *path;
+    lastImportFile_ = *path;
     workingList_.importList(*path);
     enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
     applyCommandStates();

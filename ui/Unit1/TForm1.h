@@ -89,7 +89,9 @@ private:
     WorkingList workingList_;
     CommandEnabling enabling_;
     ChildWindows children_;
-    QString lastListFile_;
+    // Each list file dialog offers the file last chosen in it.
+    QString lastExportFile_;
+    QString lastImportFile_;
 
     GameListModel* model_ = nullptr;
     QWidget* Client = nullptr;
