@@ -1,4 +1,4 @@
-#include "../tests/core/ExchangeSort.h"
+#include "ExchangeSort.h"
 #include "GameList.h"
 #include "ListFile.h"
 #include "ListFixture.h"
