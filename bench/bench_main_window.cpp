@@ -10,8 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 // The main window with an empty list and with the largest one: creating it (which loads Data.sav) and showing
-// it must cost about the same, since the view draws only the rows on screen.
+// it must cost about the same, since the view draws only the rows on screen. Closing the program is not
+// timed.
 namespace {
 
 void showMainWindow(benchmark::State& state, std::size_t games)
@@ -23,10 +26,13 @@ void showMainWindow(benchmark::State& state, std::size_t games)
                         ListFormat::serialize(list));
     QtDialogs dialogs;
     for (auto _ : state) {
-        TForm1 window(dialogs, folder.path());
-        window.show();
+        auto window = std::make_unique<TForm1>(dialogs, folder.path());
+        window->show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(window.grab());
+        benchmark::DoNotOptimize(window->grab());
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
     }
 }
 
