@@ -4,9 +4,11 @@
 #include "GameList.h"
 #include "Vocabulary.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
-#include <unordered_map>
+#include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -43,6 +45,104 @@ bool holds(const RankCondition& condition, std::uint64_t score, std::size_t game
            gamesCount > condition.gamesAloneMoreThan;
 }
 
+// Finds a difficulty's weight with one comparison of texts. No two weighed levels share both their length and
+// their last letter, so these pick the one level that the text can be; the weight runs for every game of the
+// list, and a search through the levels would mispredict a branch or two on each.
+class LevelFinder {
+public:
+    LevelFinder()
+    {
+        levelAt_.fill(kNone);
+        const std::vector<Text>& levels = DifficultyLevels();
+        for (std::size_t level = 0; level < kLevelWeights.size(); ++level) {
+            names_[level] = levels[level];
+            assert(levelAt_[key(names_[level])] == kNone);
+            levelAt_[key(names_[level])] = static_cast<std::uint8_t>(level);
+        }
+    }
+
+    int weight(std::string_view difficulty) const
+    {
+        if (difficulty.empty())
+            return kOtherWeight;
+        const std::uint8_t level = levelAt_[key(difficulty)];
+        return level != kNone && difficulty == names_[level] ? kLevelWeights[level] : kOtherWeight;
+    }
+
+private:
+    static constexpr std::uint8_t kNone = UINT8_MAX;
+    static constexpr std::size_t kLengths = 16;
+
+    static std::size_t key(std::string_view text)
+    {
+        return (text.size() % kLengths) * 256 + static_cast<unsigned char>(text.back());
+    }
+
+    std::array<std::string_view, kLevelWeights.size()> names_;
+    std::array<std::uint8_t, kLengths * 256> levelAt_;
+};
+
+// Finds the tally entry of a genre text, appending it the first time the text is met, in constant time:
+// open addressing over a power-of-two table. A slot holds the high half of the text's hash beside the entry
+// number, eight bytes, so that the table of a few thousand genres stays in the cache while the list streams
+// by, and texts are compared only when the hashes agree.
+class GenreIndex {
+public:
+    explicit GenreIndex(GenreTally& tally)
+        : tally_(tally)
+        , slots_(kInitialSlots)
+    {}
+
+    GenreCount& entry(std::string_view genre)
+    {
+        const std::size_t hash = hashOf(genre);
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        std::size_t at = hash & (slots_.size() - 1);
+        for (;; at = (at + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[at];
+            if (slot.entry == kEmpty)
+                break;
+            if (slot.tag == tag && tally_[slot.entry].genre == genre)
+                return tally_[slot.entry];
+        }
+        // A list that held four billion genres would not fit in memory, so the entry number fits.
+        slots_[at] = Slot{tag, static_cast<std::uint32_t>(tally_.size())};
+        tally_.push_back(GenreCount{Text(genre), 0});
+        // At most half full, so that a probe ends soon.
+        if (2 * tally_.size() > slots_.size())
+            grow();
+        return tally_.back();
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = UINT32_MAX;
+    static constexpr std::size_t kInitialSlots = 64;
+
+    struct Slot {
+        std::uint32_t tag = 0;
+        std::uint32_t entry = kEmpty;
+    };
+
+    static std::size_t hashOf(std::string_view genre) { return std::hash<std::string_view>{}(genre); }
+
+    void grow()
+    {
+        std::vector<Slot> old(2 * slots_.size());
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.entry == kEmpty)
+                continue;
+            std::size_t at = hashOf(tally_[slot.entry].genre) & (slots_.size() - 1);
+            while (slots_[at].entry != kEmpty)
+                at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = slot;
+        }
+    }
+
+    GenreTally& tally_;
+    std::vector<Slot> slots_;
+};
+
 } // namespace
 
 const Text& StatusRank::title() const
@@ -61,12 +161,8 @@ const Text& StatusRank::title() const
 
 int DifficultyWeight(std::string_view difficulty)
 {
-    const std::vector<Text>& levels = DifficultyLevels();
-    for (std::size_t level = 0; level < kLevelWeights.size(); ++level) {
-        if (difficulty == levels[level])
-            return kLevelWeights[level];
-    }
-    return kOtherWeight;
+    static const LevelFinder levels;
+    return levels.weight(difficulty);
 }
 
 StatusRank ChooseStatusRank(std::uint64_t score, std::size_t gamesCount)
@@ -89,14 +185,9 @@ GameStatistics CalculateStatistics(const GameList& list, StatisticsProgress* pro
     if (progress)
         progress->begin(games);
 
-    // Genre text -> its entry in the tally; the views point into the list, which does not change meanwhile.
-    std::unordered_map<std::string_view, std::size_t> entryOf;
+    GenreIndex index(result.genreTally);
     for (std::size_t i = 0; i < games; ++i) {
-        const Text& genre = list.field(i, Field::Genre);
-        const auto [found, isNew] = entryOf.try_emplace(genre, result.genreTally.size());
-        if (isNew)
-            result.genreTally.push_back(GenreCount{genre, 0});
-        ++result.genreTally[found->second].count;
+        ++index.entry(list.field(i, Field::Genre)).count;
         result.score += static_cast<std::uint64_t>(DifficultyWeight(list.field(i, Field::Difficulty)));
         if (progress)
             progress->advance();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <utility>
 
 namespace {
@@ -76,6 +77,26 @@ TEST(CalculateStatistics, GenresDifferingInOneByteAreCountedApart)
     EXPECT_EQ(statistics.genresCount, 6u);
 }
 
+TEST(CalculateStatistics, ThousandsOfGenresKeepTheirCountsAndOrder)
+{
+    // Genres met in a scrambled order, many times each, against a plain count kept beside them.
+    GameList list;
+    GenreTally expected;
+    std::map<Text, std::size_t> entryOf;
+    for (std::size_t i = 0; i < 40000; ++i) {
+        const Text genre = "Genre " + std::to_string((i * 7919) % 3001);
+        list.append(list.count() + 1, {"Title", genre, "Normal", "", ""});
+        const auto [found, isNew] = entryOf.try_emplace(genre, expected.size());
+        if (isNew)
+            expected.push_back({genre, 0});
+        ++expected[found->second].count;
+    }
+    const GameStatistics statistics = CalculateStatistics(list);
+    EXPECT_EQ(statistics.genresCount, 3001u);
+    EXPECT_EQ(statistics.genreTally, expected);
+    EXPECT_EQ(statistics.score, 4u * 40000);
+}
+
 TEST(CalculateStatistics, ProgressIsToldTheStepsAndAdvancedPerGame)
 {
     RecordingProgress progress;
@@ -106,8 +127,9 @@ TEST(CalculateStatistics, ScoreDoesNotWrapAt65536)
 TEST(DifficultyWeight, ExactLevelsAndFifteenForAnythingElse)
 {
     const std::vector<std::pair<const char*, int>> cases = {
-        {"Very Easy", 1}, {"Easy", 2},       {"Normal", 4},     {"Hard", 8},   {"Very Hard", 10},
-        {"Hardcore", 12}, {"Nightmare", 15}, {"very easy", 15}, {"Hard ", 15}, {"", 15},
+        {"Very Easy", 1},  {"Easy", 2},       {"Normal", 4},     {"Hard", 8},   {"Very Hard", 10},
+        {"Hardcore", 12},  {"Nightmare", 15}, {"very easy", 15}, {"Hard ", 15}, {"", 15},
+        {"Very Busy", 15}, {"Card", 15},      {"Xormal", 15},
     };
     for (const auto& [difficulty, weight] : cases)
         EXPECT_EQ(DifficultyWeight(difficulty), weight) << '"' << difficulty << '"';

@@ -1,0 +1,81 @@
+#include "ListFixture.h"
+#include "Statistics.h"
+#include "Unit2/TForm2.h"
+#include "widgets/QtDialogs.h"
+
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <map>
+#include <random>
+#include <string_view>
+
+// The statistics of the largest list with 20 to 2,000 distinct genres, beside a floor that only hashes every
+// genre text once; and the statistics window filled from that list: computation, genre list and pie, drawn.
+namespace {
+
+// The largest list, its genres spread over this many distinct texts: the add dialog's twenty, then numbered
+// variants of them.
+GameList& listWithGenres(std::size_t genres)
+{
+    static std::map<std::size_t, GameList> lists;
+    auto [found, isNew] = lists.try_emplace(genres);
+    if (isNew) {
+        fillRealisticList(found->second);
+        const auto& names = AddDialogGenres();
+        std::mt19937 random(7);
+        for (std::size_t i = 0; i < found->second.count(); ++i) {
+            const std::size_t k = random() % genres;
+            Text genre = names[k % names.size()];
+            if (k >= names.size())
+                genre += ' ' + std::to_string(k / names.size());
+            found->second.setField(i, Field::Genre, std::move(genre));
+        }
+    }
+    return found->second;
+}
+
+void BM_HashEveryGenre(benchmark::State& state)
+{
+    const GameList& list = listWithGenres(static_cast<std::size_t>(state.range(0)));
+    const std::hash<std::string_view> hash;
+    for (auto _ : state) {
+        std::size_t sum = 0;
+        for (std::size_t i = 0; i < list.count(); ++i)
+            sum += hash(list.field(i, Field::Genre));
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_HashEveryGenre)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_CalculateStatistics(benchmark::State& state)
+{
+    const GameList& list = listWithGenres(static_cast<std::size_t>(state.range(0)));
+    std::size_t genres = 0;
+    for (auto _ : state) {
+        const GameStatistics statistics = CalculateStatistics(list);
+        genres = statistics.genresCount;
+        benchmark::DoNotOptimize(statistics.score);
+    }
+    state.counters["genres"] = static_cast<double>(genres);
+}
+BENCHMARK(BM_CalculateStatistics)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// What the user waits for when the window opens: the gauge's run through the list, the genre list, the pie
+// and the drawing of the whole window.
+void BM_OpenStatisticsWindow(benchmark::State& state)
+{
+    QWidget mainWindow;
+    QtDialogs dialogs;
+    TForm2 window(&mainWindow, listWithGenres(static_cast<std::size_t>(state.range(0))), dialogs);
+    window.show();
+    for (auto _ : state) {
+        window.FormActivate();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_OpenStatisticsWindow)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
