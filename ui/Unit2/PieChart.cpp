@@ -262,8 +262,11 @@ const PieChart::Layout& PieChart::layout()
         mark.arrowTo = mark.arrowFrom + kArrowLength * QPointF(cosMiddle, -sinMiddle);
         const QSizeF size =
             metrics.size(Qt::TextSingleLine, mark.text) + QSizeF(2 * kMarkPaddingX, 2 * kMarkPaddingY);
-        const QPointF centre =
-            mark.arrowTo + QPointF(cosMiddle * size.width() / 2, -sinMiddle * size.height() / 2);
+        // The mark lies beyond the arrow's end: beside it towards the sides, above or below it towards the
+        // top and the bottom, centred on it only where the arrow points straight up, down or sideways.
+        const auto beyond = [](double part) { return std::clamp(2 * part, -1.0, 1.0); };
+        const QPointF centre = mark.arrowTo + QPointF(beyond(cosMiddle) * size.width() / 2,
+                                                      -beyond(sinMiddle) * size.height() / 2);
         mark.box = QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
         built->marks.push_back(mark);
         start = end;
