@@ -35,12 +35,15 @@ const QColor kArrow(128, 128, 192);
 // A pie of nothing is drawn whole, in a colour that no genre gets.
 const QColor kNothing(214, 214, 214);
 
-// Slices take these colours in turn, so the same place in the pie always has the same colour.
-const std::array<QColor, 16> kPalette = {
+// Slices take these colours in turn, so the same place in the pie always has the same colour. There are as
+// many as a pie can have slices, twenty genres of at least 5 % and the others, so neighbours always differ.
+const std::array<QColor, 21> kPalette = {
     QColor(235, 64, 52),  QColor(58, 170, 72),   QColor(255, 204, 41),  QColor(52, 120, 230),
     QColor(255, 140, 26), QColor(156, 82, 214),  QColor(40, 190, 200),  QColor(232, 92, 170),
     QColor(150, 200, 50), QColor(168, 118, 72),  QColor(110, 140, 200), QColor(200, 40, 80),
     QColor(0, 150, 130),  QColor(250, 170, 130), QColor(90, 90, 190),   QColor(170, 170, 170),
+    QColor(120, 70, 30),  QColor(255, 120, 210), QColor(70, 200, 140),  QColor(210, 200, 90),
+    QColor(100, 60, 150),
 };
 
 double radians(double degrees)

@@ -24,7 +24,6 @@ public:
 
     // The cursor shown while the pointer is over the pie; elsewhere the chart shows its window's cursor.
     void setPieCursor(const QCursor& cursor);
-    const QCursor& pieCursor() const { return pieCursor_; }
 
     QSize minimumSizeHint() const override;
 
