@@ -1,6 +1,7 @@
 #include "PieChart.h"
 
 #include "Cp1251.h"
+#include "widgets/DesignLook.h"
 
 #include <QIcon>
 #include <QMouseEvent>
@@ -56,14 +57,6 @@ QPointF onEllipse(const QRectF& rect, double degrees)
 {
     return rect.center() + QPointF(rect.width() / 2 * std::cos(radians(degrees)),
                                    -rect.height() / 2 * std::sin(radians(degrees)));
-}
-
-QFont markFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    return font;
 }
 
 QString markText(const PieSlice& slice)
@@ -218,7 +211,7 @@ const PieChart::Layout& PieChart::layout()
     std::size_t total = 0;
     for (const PieSlice& slice : slices_)
         total += slice.value;
-    const QFontMetricsF metrics(markFont());
+    const QFontMetricsF metrics(DesignLook::arial(12, true));
 
     double start = kFirstAngle;
     for (std::size_t i = 0; i < slices_.size(); ++i) {
@@ -340,7 +333,7 @@ void PieChart::paintEvent(QPaintEvent*)
     painter.setPen(QPen(kArrow, 1));
     for (const Layout::Mark& mark : pie.marks)
         painter.drawLine(mark.arrowFrom, mark.arrowTo);
-    painter.setFont(markFont());
+    painter.setFont(DesignLook::arial(12, true));
     for (const Layout::Mark& mark : pie.marks) {
         painter.setPen(QPen(kMarkFrame, 1, Qt::DashLine));
         painter.drawRect(mark.box);

@@ -5,6 +5,7 @@
 #include "GenreTallyModel.h"
 #include "PieChart.h"
 #include "StatisticsReport.h"
+#include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ShadowLabel.h"
 
@@ -33,34 +34,20 @@ constexpr int kGenreColumnWidth = 293;
 constexpr int kCountColumnWidth = 97;
 
 const QColor kOrange(255, 128, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kSkyBlue(166, 202, 240);
 const QColor kStatusRed(255, 0, 0);
 const QColor kStatusLime(0, 255, 0);
 constexpr int kStatusPoints = 8;
 constexpr int kWizardPoints = 9;
 
-QFont boldFont(const QStringList& families, int points)
+// MS Sans Serif where the system has it, else a plain sans of similar width.
+QFont msSansSerif(int points, bool bold = false)
 {
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPointSize(points);
-    font.setBold(true);
+    font.setBold(bold);
     return font;
-}
-
-const QStringList& arial()
-{
-    static const QStringList families = {QStringLiteral("Arial")};
-    return families;
-}
-
-// MS Sans Serif where the system has it, else a plain sans of similar width.
-const QStringList& msSansSerif()
-{
-    static const QStringList families = {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                                         QStringLiteral("DejaVu Sans")};
-    return families;
 }
 
 ShadowLabel* shadowLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour,
@@ -82,7 +69,7 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QString& cap
     button->setIconSize(QSize(16, 16));
     button->setAutoDefault(false);
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, kNavy);
+    palette.setColor(QPalette::ButtonText, DesignLook::kNavy);
     button->setPalette(palette);
     return button;
 }
@@ -137,10 +124,7 @@ TForm2::TForm2(QWidget* mainWindow, GameList& gameList, Dialogs& dialogs)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Игровая статистика"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont windowFont;
-    windowFont.setFamilies(msSansSerif());
-    windowFont.setPointSize(8);
-    setFont(windowFont);
+    setFont(msSansSerif(8));
     createControls();
     resize(kClientSize);
     setMinimumSize(kClientSize);
@@ -163,7 +147,7 @@ void TForm2::createControls()
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setFixedHeight(kGaugeHeight);
     Gauge1->setAlignment(Qt::AlignCenter);
-    Gauge1->setFont(boldFont(arial(), 7));
+    Gauge1->setFont(DesignLook::arialPoints(7, true));
     QPalette gaugePalette = Gauge1->palette();
     gaugePalette.setColor(QPalette::Base, Qt::black);
     gaugePalette.setColor(QPalette::Window, Qt::black);
@@ -178,7 +162,7 @@ void TForm2::createControls()
     ListView1 = new QTableView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setModel(model_);
-    ListView1->setFont(QFont(QStringLiteral("Arial"), 8));
+    ListView1->setFont(DesignLook::arialPoints(8));
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -196,7 +180,7 @@ void TForm2::createControls()
     ListView1->setColumnWidth(0, kGenreColumnWidth);
     ListView1->setColumnWidth(1, kCountColumnWidth);
     QPalette listPalette = ListView1->palette();
-    listPalette.setColor(QPalette::Base, kSkyBlue);
+    listPalette.setColor(QPalette::Base, DesignLook::kListBlue);
     listPalette.setColor(QPalette::Text, Qt::black);
     for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
         listPalette.setColor(QPalette::Inactive, role, listPalette.color(QPalette::Active, role));
@@ -238,9 +222,9 @@ QWidget* TForm2::createReportBlock()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
 
-    column->addWidget(
-        shadowLabel(block, "RxLabel1", QStringLiteral("Отчёт"), kOrange, boldFont(arial(), 14), 2), 0,
-        Qt::AlignLeft);
+    column->addWidget(shadowLabel(block, "RxLabel1", QStringLiteral("Отчёт"), kOrange,
+                                  DesignLook::arialPoints(14, true), 2),
+                      0, Qt::AlignLeft);
 
     auto* frame = new QFrame(block);
     frame->setObjectName(QStringLiteral("Bevel1"));
@@ -249,10 +233,10 @@ QWidget* TForm2::createReportBlock()
     rows->setContentsMargins(8, 6, 8, 6);
     rows->setHorizontalSpacing(6);
     rows->setVerticalSpacing(3);
-    const QFont captionFont = boldFont(arial(), 8);
-    const QFont numberFont = boldFont(msSansSerif(), 8);
+    const QFont captionFont = DesignLook::arialPoints(8, true);
+    const QFont numberFont = msSansSerif(8, true);
     LbStatus = shadowLabel(frame, "LbStatus", QStringLiteral("none"), Qt::white,
-                           boldFont(arial(), kStatusPoints), 1);
+                           DesignLook::arialPoints(kStatusPoints, true), 1);
     lbscore = shadowLabel(frame, "lbscore", QStringLiteral("0"), Qt::white, numberFont, 1);
     lbgames = shadowLabel(frame, "lbgames", QStringLiteral("0"), Qt::white, numberFont, 1);
     lbgenre = shadowLabel(frame, "lbgenre", QStringLiteral("0"), Qt::white, numberFont, 1);
