@@ -27,7 +27,8 @@ private slots:
     void activationCountsOnlyChangesBetweenOwnWindows();
 };
 
-void ChildWindowTest::closingHidesAndEnablesTheMainWindow() {
+void ChildWindowTest::closingHidesAndEnablesTheMainWindow()
+{
     QWidget main;
     FormActivation::track(&main);
     main.show();
@@ -42,7 +43,8 @@ void ChildWindowTest::closingHidesAndEnablesTheMainWindow() {
     QCOMPARE(closed.count(), 1);
 }
 
-void ChildWindowTest::activationCountsOnlyChangesBetweenOwnWindows() {
+void ChildWindowTest::activationCountsOnlyChangesBetweenOwnWindows()
+{
     QWidget main;
     FormActivation::track(&main);
     main.show();
@@ -68,6 +70,11 @@ void ChildWindowTest::activationCountsOnlyChangesBetweenOwnWindows() {
     child.activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), child.windowHandle());
     QCOMPARE(child.activations, 2);
+
+    // Closed and shown again with no other window taking the focus in between: an activation all the same.
+    child.close();
+    child.showOverMainWindow();
+    QTRY_COMPARE(child.activations, 3);
 }
 
 QTEST_MAIN(ChildWindowTest)

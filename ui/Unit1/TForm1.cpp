@@ -214,8 +214,8 @@ void TForm1::Image4Click()
 
 void TForm1::N20Click()
 {
-    const auto path =
-        dialogs_.chooseSaveFile(this, listFileDialog(QStringLiteral("Сохранение списка игр"), lastExportFile_));
+    const auto path = dialogs_.chooseSaveFile(
+        this, listFileDialog(QStringLiteral("Сохранение списка игр"), lastExportFile_));
     if (!path)
         return;
     lastExportFile_ = *path;

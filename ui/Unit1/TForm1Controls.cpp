@@ -2,6 +2,7 @@
 #include "GameListModel.h"
 #include "TForm1.h"
 #include "widgets/DesignLook.h"
+#include "widgets/ReportListView.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QAction>
@@ -161,35 +162,12 @@ void TForm1::createControls()
 void TForm1::createListView()
 {
     model_ = new GameListModel(gameList_, this);
-    ListView1 = new QTableView(Client);
+    ListView1 = new ReportListView(DesignLook::arial(12), Client);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setModel(model_);
-    ListView1->setFont(DesignLook::arial(12));
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setShowGrid(false);
-    ListView1->setWordWrap(false);
-    ListView1->setCornerButtonEnabled(false);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListView1->verticalHeader()->hide();
-    // Every row has the same height, so the view never measures 65,535 rows.
-    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ListView1->verticalHeader()->setDefaultSectionSize(QFontMetrics(ListView1->font()).height() + 4);
-    QHeaderView* header = ListView1->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setHighlightSections(false);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setStretchLastSection(false);
     for (int column = 0; column < GameListModel::kColumnCount; ++column)
         ListView1->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
-
-    // Light blue ground; the selection stays visible when the list loses the focus.
-    QPalette palette = ListView1->palette();
-    palette.setColor(QPalette::Base, DesignLook::kListBlue);
-    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    ListView1->setPalette(palette);
 
     ListView1->viewport()->setMouseTracking(true);
     ListView1->viewport()->installEventFilter(this);
@@ -201,7 +179,7 @@ void TForm1::createListView()
                              : std::optional<std::size_t>(static_cast<std::size_t>(rows.front().row())));
     });
     connect(model_, &GameListModel::gameSelectionChanged, this, &TForm1::followListSelection);
-    connect(header, &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
+    connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
     connect(ListView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at)); });
 }

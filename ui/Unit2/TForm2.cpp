@@ -7,6 +7,7 @@
 #include "StatisticsReport.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
+#include "widgets/ReportListView.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QCloseEvent>
@@ -159,32 +160,11 @@ void TForm2::createControls()
     Gauge1->hide();
 
     model_ = new GenreTallyModel(this);
-    ListView1 = new QTableView(this);
+    ListView1 = new ReportListView(DesignLook::arialPoints(8), this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setModel(model_);
-    ListView1->setFont(DesignLook::arialPoints(8));
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setShowGrid(false);
-    ListView1->setWordWrap(false);
-    ListView1->setCornerButtonEnabled(false);
-    ListView1->verticalHeader()->hide();
-    // Every row has the same height, so the view never measures thousands of genres.
-    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ListView1->verticalHeader()->setDefaultSectionSize(QFontMetrics(ListView1->font()).height() + 3);
-    QHeaderView* header = ListView1->horizontalHeader();
-    header->setHighlightSections(false);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setStretchLastSection(false);
     ListView1->setColumnWidth(0, kGenreColumnWidth);
     ListView1->setColumnWidth(1, kCountColumnWidth);
-    QPalette listPalette = ListView1->palette();
-    listPalette.setColor(QPalette::Base, DesignLook::kListBlue);
-    listPalette.setColor(QPalette::Text, Qt::black);
-    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
-        listPalette.setColor(QPalette::Inactive, role, listPalette.color(QPalette::Active, role));
-    ListView1->setPalette(listPalette);
     ListView1->setFixedHeight(kListHeight);
     keepPlaceWhenHidden(ListView1);
 

@@ -88,6 +88,13 @@ TForm4::TForm4(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dial
     connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
 }
 
+// The fields lose the focus while the window is taken apart; their signals must not reach it then.
+TForm4::~TForm4()
+{
+    SpinEdit1->disconnect(this);
+    ListBox1->disconnect(this);
+}
+
 void TForm4::createControls()
 {
     Image1 = new QLabel(this);

@@ -24,6 +24,7 @@ class TForm4 final : public ChildWindow {
 
 public:
     TForm4(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dialogs& dialogs);
+    ~TForm4() override;
 
 protected:
     void FormActivate() override;

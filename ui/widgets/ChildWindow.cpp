@@ -7,13 +7,15 @@
 
 ChildWindow::ChildWindow(QWidget* mainWindow)
     : QWidget(nullptr, Qt::Dialog)
-    , mainWindow_(mainWindow) {
+    , mainWindow_(mainWindow)
+{
     // Not a Qt child of the main window: disabling the main window must not disable this one.
     setAttribute(Qt::WA_DeleteOnClose, false);
     FormActivation::track(this, [this] { FormActivate(); });
 }
 
-void ChildWindow::showOverMainWindow() {
+void ChildWindow::showOverMainWindow()
+{
     if (mainWindow_) {
         const QRect frame = mainWindow_->frameGeometry();
         move(frame.center() - rect().center());
@@ -28,7 +30,8 @@ void ChildWindow::showOverMainWindow() {
     activateWindow();
 }
 
-void ChildWindow::closeEvent(QCloseEvent* event) {
+void ChildWindow::closeEvent(QCloseEvent* event)
+{
     event->accept();
     if (mainWindow_)
         mainWindow_->setEnabled(true);

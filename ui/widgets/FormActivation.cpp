@@ -1,5 +1,6 @@
 #include "FormActivation.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
@@ -17,16 +18,30 @@ struct TrackedWindow {
 class Tracker final : public QObject {
 public:
     Tracker()
-        : QObject(QCoreApplication::instance()) {
+        : QObject(QCoreApplication::instance())
+    {
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Tracker::focusMoved);
     }
 
-    void add(QWidget* window, std::function<void()> onActivate) {
+    void add(QWidget* window, std::function<void()> onActivate)
+    {
         windows_.push_back({window, std::move(onActivate)});
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A window that was hidden is no longer the active one: shown again, it is activated again, even when
+        // no other window of the program took the focus meanwhile.
+        if (event->type() == QEvent::Hide && watched == active_)
+            active_ = nullptr;
+        return QObject::eventFilter(watched, event);
     }
 
 private:
-    void focusMoved(QWindow* focused) {
+    void focusMoved(QWindow* focused)
+    {
         if (!focused)
             return;
         std::erase_if(windows_, [](const TrackedWindow& w) { return w.widget.isNull(); });
@@ -46,7 +61,8 @@ private:
     QPointer<QWidget> active_;
 };
 
-Tracker& tracker() {
+Tracker& tracker()
+{
     static QPointer<Tracker> instance;
     if (!instance)
         instance = new Tracker;
@@ -57,7 +73,8 @@ Tracker& tracker() {
 
 namespace FormActivation {
 
-void track(QWidget* window, std::function<void()> onActivate) {
+void track(QWidget* window, std::function<void()> onActivate)
+{
     tracker().add(window, std::move(onActivate));
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
-QValidator::State ListTextValidator::validate(QString& input, int&) const {
+QValidator::State ListTextValidator::validate(QString& input, int&) const
+{
     return std::all_of(input.cbegin(), input.cend(), Cp1251::canHold) ? Acceptable : Invalid;
 }

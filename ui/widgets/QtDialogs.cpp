@@ -5,7 +5,8 @@
 
 namespace {
 
-QMessageBox::Icon toQt(MessageIcon icon) {
+QMessageBox::Icon toQt(MessageIcon icon)
+{
     switch (icon) {
     case MessageIcon::None:
         return QMessageBox::NoIcon;
@@ -22,7 +23,8 @@ QMessageBox::Icon toQt(MessageIcon icon) {
 }
 
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogOptions& options,
-                                     QFileDialog::AcceptMode mode) {
+                                     QFileDialog::AcceptMode mode)
+{
     QFileDialog dialog(parent, options.title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -39,25 +41,30 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogOptions& o
 
 } // namespace
 
-bool QtDialogs::askYesNo(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon) {
+bool QtDialogs::askYesNo(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon)
+{
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
-void QtDialogs::tell(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon) {
+void QtDialogs::tell(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon)
+{
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-void QtDialogs::reportError(QWidget* parent, const QString& text) {
+void QtDialogs::reportError(QWidget* parent, const QString& text)
+{
     tell(parent, QStringLiteral("Ludarium"), text, MessageIcon::Error);
 }
 
-std::optional<QString> QtDialogs::chooseOpenFile(QWidget* parent, const FileDialogOptions& options) {
+std::optional<QString> QtDialogs::chooseOpenFile(QWidget* parent, const FileDialogOptions& options)
+{
     return runFileDialog(parent, options, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtDialogs::chooseSaveFile(QWidget* parent, const FileDialogOptions& options) {
+std::optional<QString> QtDialogs::chooseSaveFile(QWidget* parent, const FileDialogOptions& options)
+{
     return runFileDialog(parent, options, QFileDialog::AcceptSave);
 }

@@ -4,12 +4,14 @@
 
 ShadowLabel::ShadowLabel(const QString& text, QWidget* parent)
     : QWidget(parent)
-    , text_(text) {
+    , text_(text)
+{
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
 }
 
-void ShadowLabel::setText(const QString& text) {
+void ShadowLabel::setText(const QString& text)
+{
     if (text_ == text)
         return;
     text_ = text;
@@ -17,33 +19,39 @@ void ShadowLabel::setText(const QString& text) {
     update();
 }
 
-void ShadowLabel::setTextColor(const QColor& color) {
+void ShadowLabel::setTextColor(const QColor& color)
+{
     textColor_ = color;
     update();
 }
 
-void ShadowLabel::setShadowColor(const QColor& color) {
+void ShadowLabel::setShadowColor(const QColor& color)
+{
     shadowColor_ = color;
     update();
 }
 
-void ShadowLabel::setShadowSize(int pixels) {
+void ShadowLabel::setShadowSize(int pixels)
+{
     shadowSize_ = pixels;
     updateGeometry();
     update();
 }
 
-void ShadowLabel::setAlignment(Qt::Alignment alignment) {
+void ShadowLabel::setAlignment(Qt::Alignment alignment)
+{
     alignment_ = alignment;
     update();
 }
 
-QSize ShadowLabel::sizeHint() const {
+QSize ShadowLabel::sizeHint() const
+{
     const QFontMetrics metrics(font());
     return {metrics.horizontalAdvance(text_) + shadowSize_ + 1, metrics.height() + shadowSize_};
 }
 
-void ShadowLabel::paintEvent(QPaintEvent*) {
+void ShadowLabel::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.setFont(font());
     const QRect area = rect().adjusted(0, 0, -shadowSize_, -shadowSize_);
