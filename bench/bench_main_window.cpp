@@ -40,13 +40,13 @@ void BM_ShowMainWindowEmpty(benchmark::State& state)
 {
     showMainWindow(state, 0);
 }
-BENCHMARK(BM_ShowMainWindowEmpty)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowMainWindowEmpty)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_ShowMainWindowLargest(benchmark::State& state)
 {
     showMainWindow(state, kLargestList);
 }
-BENCHMARK(BM_ShowMainWindowLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowMainWindowLargest)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // Deleting a game from the middle of the largest list: the removal, the renumbering and the rewrite.
 void BM_DeleteGameLargest(benchmark::State& state)
