@@ -89,9 +89,7 @@ QFrame* arrowFrame(QWidget* parent, const char* name)
 void TForm1::createControls()
 {
     setWindowTitle(QStringLiteral("Ludarium v 2.41"));
-    QFont windowFont;
-    windowFont.setFamilies(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont windowFont = DesignLook::msSansSerif();
     windowFont.setPixelSize(12);
     setFont(windowFont);
 

@@ -40,14 +40,10 @@ const QColor kStatusLime(0, 255, 0);
 constexpr int kStatusPoints = 8;
 constexpr int kWizardPoints = 9;
 
-// MS Sans Serif where the system has it, else a plain sans of similar width.
 QFont msSansSerif(int points, bool bold = false)
 {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont font = DesignLook::msSansSerif(bold);
     font.setPointSize(points);
-    font.setBold(bold);
     return font;
 }
 

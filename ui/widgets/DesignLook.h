@@ -38,4 +38,14 @@ inline QFont arialPoints(int pointSize, bool bold = false)
     return font;
 }
 
+// MS Sans Serif, the windows' own font, where the system has it, else a plain sans of similar width.
+inline QFont msSansSerif(bool bold = false)
+{
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setBold(bold);
+    return font;
+}
+
 } // namespace DesignLook
