@@ -11,6 +11,8 @@ ChildWindow::ChildWindow(QWidget* mainWindow)
 {
     // Not a Qt child of the main window: disabling the main window must not disable this one.
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Only closing the main window ends the program, whatever child windows are open then.
+    setAttribute(Qt::WA_QuitOnClose, false);
     FormActivation::track(this, [this] { FormActivate(); });
 }
 
