@@ -7,7 +7,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-SingleInstanceMarker::SingleInstanceMarker(QString name, QString folder) {
+SingleInstanceMarker::SingleInstanceMarker(QString name, QString folder)
+{
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
@@ -15,11 +16,13 @@ SingleInstanceMarker::SingleInstanceMarker(QString name, QString folder) {
     path_ = QDir(folder).filePath(name + QStringLiteral(".lock"));
 }
 
-SingleInstanceMarker::~SingleInstanceMarker() {
+SingleInstanceMarker::~SingleInstanceMarker()
+{
     withdraw();
 }
 
-bool SingleInstanceMarker::tryRegister() {
+bool SingleInstanceMarker::tryRegister()
+{
     if (fd_ >= 0)
         return true;
     const QByteArray path = QFile::encodeName(path_);
@@ -34,7 +37,8 @@ bool SingleInstanceMarker::tryRegister() {
     return true;
 }
 
-void SingleInstanceMarker::withdraw() {
+void SingleInstanceMarker::withdraw()
+{
     if (fd_ < 0)
         return;
     ::flock(fd_, LOCK_UN);

@@ -1,5 +1,6 @@
 #include "Ludarium.h"
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     return Ludarium(argc, argv);
 }

@@ -21,18 +21,21 @@ struct LargestListFile {
     GameList list;
     std::string bytes = realisticListBytes();
 
-    LargestListFile() {
+    LargestListFile()
+    {
         writeFileAtomically(listFile.primaryListPath(), bytes);
         listFile.LoadListFile(list);
     }
 };
 
-LargestListFile& fixture() {
+LargestListFile& fixture()
+{
     static LargestListFile instance;
     return instance;
 }
 
-void BM_ReadAndCountLineEnds(benchmark::State& state) {
+void BM_ReadAndCountLineEnds(benchmark::State& state)
+{
     auto& f = fixture();
     for (auto _ : state) {
         QFile file(f.listFile.primaryListPath());
@@ -44,7 +47,8 @@ void BM_ReadAndCountLineEnds(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndCountLineEnds)->Unit(benchmark::kMillisecond);
 
-void BM_LoadListFile(benchmark::State& state) {
+void BM_LoadListFile(benchmark::State& state)
+{
     auto& f = fixture();
     for (auto _ : state)
         f.listFile.LoadListFile(f.list);
@@ -53,7 +57,8 @@ void BM_LoadListFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadListFile)->Unit(benchmark::kMillisecond);
 
-void BM_AtomicWriteOfTheSameBytes(benchmark::State& state) {
+void BM_AtomicWriteOfTheSameBytes(benchmark::State& state)
+{
     auto& f = fixture();
     const QString path = f.folder.filePath(QStringLiteral("plain.lu"));
     for (auto _ : state)
@@ -61,14 +66,16 @@ void BM_AtomicWriteOfTheSameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_AtomicWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
 
-void BM_RewriteListFile(benchmark::State& state) {
+void BM_RewriteListFile(benchmark::State& state)
+{
     auto& f = fixture();
     for (auto _ : state)
         f.listFile.RewriteListFile(f.list);
 }
 BENCHMARK(BM_RewriteListFile)->Unit(benchmark::kMillisecond);
 
-void BM_AppendListRecord(benchmark::State& state) {
+void BM_AppendListRecord(benchmark::State& state)
+{
     auto& f = fixture();
     const GameFields game = {"A new game", "RPG", "Normal", "01.02.2003", "2"};
     for (auto _ : state) {

@@ -3,7 +3,8 @@
 #include <benchmark/benchmark.h>
 
 // Window cases build their windows without a screen.
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QSaveFile>
 
-QString writeFailureMessage(const QString& path, const QString& reason) {
+QString writeFailureMessage(const QString& path, const QString& reason)
+{
     return QStringLiteral("Не удалось записать файл «%1».\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
-IoResult writeFileAtomically(const QString& path, std::string_view bytes) {
+IoResult writeFileAtomically(const QString& path, std::string_view bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return IoResult::failure(writeFailureMessage(path, file.errorString()));

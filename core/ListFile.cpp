@@ -8,11 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 namespace {
 
 // Two spellings of one file must meet the same guard.
-QString guardKey(const QString& path) {
+QString guardKey(const QString& path)
+{
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
@@ -21,7 +21,8 @@ QString guardKey(const QString& path) {
 // A SUB byte within the last 128 bytes ends what a reader sees; an append goes right after that.
 constexpr std::size_t kSubSearchWindow = 128;
 
-void cutAtTrailingSub(std::string& bytes) {
+void cutAtTrailingSub(std::string& bytes)
+{
     const std::size_t from = bytes.size() > kSubSearchWindow ? bytes.size() - kSubSearchWindow : 0;
     const std::size_t sub = bytes.find(ListFormat::kSUB, from);
     if (sub != std::string::npos)
@@ -29,7 +30,8 @@ void cutAtTrailingSub(std::string& bytes) {
 }
 
 // A file from elsewhere may lack its last line end; the new record must start on a line of its own.
-bool endsWithLineEnd(const std::string& bytes) {
+bool endsWithLineEnd(const std::string& bytes)
+{
     return bytes.ends_with(ListFormat::kCR) || bytes.ends_with("\r\n");
 }
 
@@ -38,13 +40,16 @@ bool endsWithLineEnd(const std::string& bytes) {
 ListFile::ListFile(QString programFolder)
     : programFolder_(std::move(programFolder))
     , workingListPath_(primaryListPath())
-    , boundListPath_(workingListPath_) {}
+    , boundListPath_(workingListPath_)
+{}
 
-QString ListFile::primaryListPath() const {
+QString ListFile::primaryListPath() const
+{
     return QDir(programFolder_).filePath(QStringLiteral("Data.sav"));
 }
 
-ListFile::LoadOutcome ListFile::LoadListFile(GameList& list) {
+ListFile::LoadOutcome ListFile::LoadListFile(GameList& list)
+{
     list.clear();
     boundListPath_ = workingListPath_;
     QFile file(boundListPath_);
@@ -71,24 +76,28 @@ ListFile::LoadOutcome ListFile::LoadListFile(GameList& list) {
     return LoadOutcome::Loaded;
 }
 
-bool ListFile::isGuarded(const QString& path) const {
+bool ListFile::isGuarded(const QString& path) const
+{
     return guarded_.contains(guardKey(path));
 }
 
-IoResult ListFile::refuseGuarded(const QString& path) const {
+IoResult ListFile::refuseGuarded(const QString& path) const
+{
     return IoResult::failure(
         QStringLiteral("Файл списка «%1» не удалось прочитать, поэтому он не будет изменён: его содержимое "
                        "сохраняется.\nПроверьте файл и выберите «Обновить».")
             .arg(QDir::toNativeSeparators(path)));
 }
 
-IoResult ListFile::WriteListFile(const GameList& list, const QString& path) {
+IoResult ListFile::WriteListFile(const GameList& list, const QString& path)
+{
     if (isGuarded(path))
         return refuseGuarded(path);
     return writeFileAtomically(path, ListFormat::serialize(list));
 }
 
-IoResult ListFile::RewriteListFile(GameList& list) {
+IoResult ListFile::RewriteListFile(GameList& list)
+{
     if (isGuarded(boundListPath_))
         return refuseGuarded(boundListPath_);
     const std::string bytes = ListFormat::serialize(list);
@@ -96,7 +105,8 @@ IoResult ListFile::RewriteListFile(GameList& list) {
     return writeFileAtomically(boundListPath_, bytes);
 }
 
-IoResult ListFile::AppendListRecord(const GameFields& fields) {
+IoResult ListFile::AppendListRecord(const GameFields& fields)
+{
     if (isGuarded(boundListPath_))
         return refuseGuarded(boundListPath_);
     QFile file(boundListPath_);
@@ -118,7 +128,8 @@ IoResult ListFile::AppendListRecord(const GameFields& fields) {
     return writeFileAtomically(boundListPath_, bytes);
 }
 
-IoResult ListFile::ClearListFile() {
+IoResult ListFile::ClearListFile()
+{
     if (isGuarded(boundListPath_))
         return refuseGuarded(boundListPath_);
     return writeFileAtomically(boundListPath_, {});

@@ -4,7 +4,8 @@
 
 // Folds only the Latin letters a to z to capitals; every other byte, Cyrillic letters included, keeps its
 // value.
-constexpr unsigned char foldLatin(unsigned char byte) {
+constexpr unsigned char foldLatin(unsigned char byte)
+{
     return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 0x20) : byte;
 }
 

@@ -7,7 +7,8 @@
 
 namespace {
 
-std::vector<Text> encodeAll(std::initializer_list<std::string_view> names) {
+std::vector<Text> encodeAll(std::initializer_list<std::string_view> names)
+{
     std::vector<Text> result;
     result.reserve(names.size());
     for (const auto name : names)
@@ -33,13 +34,15 @@ constexpr std::string_view kEconomySim = "Экономический "
 
 } // namespace
 
-const std::vector<Text>& DifficultyLevels() {
+const std::vector<Text>& DifficultyLevels()
+{
     static const std::vector<Text> levels =
         encodeAll({"Very Easy", "Easy", "Normal", "Hard", "Very Hard", "Hardcore", "Nightmare"});
     return levels;
 }
 
-const std::vector<Text>& AddDialogGenres() {
+const std::vector<Text>& AddDialogGenres()
+{
     static const std::vector<Text> genres = encodeAll({
         "3D Shooter",  "Action",   "Adventure", "Arcade",    "Arcade Racing",
         "Moto Racing", "Fighting", "RPG",       "RTS",       "Tactics",
@@ -49,7 +52,8 @@ const std::vector<Text>& AddDialogGenres() {
     return genres;
 }
 
-const std::vector<Text>& EditDialogGenres() {
+const std::vector<Text>& EditDialogGenres()
+{
     static const std::vector<Text> genres = encodeAll({
         "3D Shooter",  "Action",   "Adventure", "Arcade",   "Arcade Racing",
         "Moto Racing", "Fighting", "FPS",       "RPG",      "RTS",

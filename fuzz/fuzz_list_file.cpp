@@ -6,7 +6,8 @@
 #include <string_view>
 
 // Any bytes load as some list; writing that list and loading it again must give the same list.
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     GameList list;
     list.replaceAll(ListFormat::parse(bytes));

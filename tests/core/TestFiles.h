@@ -6,7 +6,8 @@
 #include <string>
 
 // Whole-file helpers for tests that check a file's exact bytes.
-inline std::string readBytes(const QString& path) {
+inline std::string readBytes(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return "<unreadable>";
@@ -14,7 +15,8 @@ inline std::string readBytes(const QString& path) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-inline void writeBytes(const QString& path, const std::string& bytes) {
+inline void writeBytes(const QString& path, const std::string& bytes)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("cannot write test file");

@@ -7,11 +7,13 @@
 
 namespace {
 
-GameFields fields(const char* title) {
+GameFields fields(const char* title)
+{
     return {title, "RPG", "Normal", "01.02.2003", "2"};
 }
 
-std::vector<std::size_t> positions(const GameList& list) {
+std::vector<std::size_t> positions(const GameList& list)
+{
     std::vector<std::size_t> result;
     for (std::size_t i = 0; i < list.count(); ++i)
         result.push_back(list.position(i));
@@ -20,7 +22,8 @@ std::vector<std::size_t> positions(const GameList& list) {
 
 } // namespace
 
-TEST(GameList, AppendGivesPositionAndRaisesTheInsertionNotification) {
+TEST(GameList, AppendGivesPositionAndRaisesTheInsertionNotification)
+{
     GameList list;
     std::vector<std::size_t> notified;
     list.setInsertionHandler([&](std::size_t count) { notified.push_back(count); });
@@ -31,7 +34,8 @@ TEST(GameList, AppendGivesPositionAndRaisesTheInsertionNotification) {
     EXPECT_EQ(list.field(1, Field::Title), "B");
 }
 
-TEST(GameList, RemovingTheSelectedGameLeavesAGapUntilRenumbered) {
+TEST(GameList, RemovingTheSelectedGameLeavesAGapUntilRenumbered)
+{
     GameList list;
     for (const char* title : {"A", "B", "C", "D"})
         list.append(list.count() + 1, fields(title));
@@ -47,7 +51,8 @@ TEST(GameList, RemovingTheSelectedGameLeavesAGapUntilRenumbered) {
     EXPECT_EQ(list.field(2, Field::Title), "D");
 }
 
-TEST(GameList, ExchangingFieldsKeepsPositionsAndSelection) {
+TEST(GameList, ExchangingFieldsKeepsPositionsAndSelection)
+{
     GameList list;
     for (const char* title : {"A", "B", "C"})
         list.append(list.count() + 1, fields(title));
@@ -59,7 +64,8 @@ TEST(GameList, ExchangingFieldsKeepsPositionsAndSelection) {
     EXPECT_EQ(list.selectedIndex(), std::optional<std::size_t>(0));
 }
 
-TEST(GameList, SelectionIsSingleAndOnlyOnExistingGames) {
+TEST(GameList, SelectionIsSingleAndOnlyOnExistingGames)
+{
     GameList list;
     list.select(0);
     EXPECT_EQ(list.selectedCount(), 0u) << "an empty list has no selected game";
@@ -72,12 +78,14 @@ TEST(GameList, SelectionIsSingleAndOnlyOnExistingGames) {
     EXPECT_EQ(list.selectedCount(), 0u);
 }
 
-TEST(Vocabulary, DifficultyLevelsInOrder) {
+TEST(Vocabulary, DifficultyLevelsInOrder)
+{
     EXPECT_EQ(DifficultyLevels(), (std::vector<Text>{"Very Easy", "Easy", "Normal", "Hard", "Very Hard",
                                                      "Hardcore", "Nightmare"}));
 }
 
-TEST(Vocabulary, GenreListsDifferOnlyInStrategyAndFps) {
+TEST(Vocabulary, GenreListsDifferOnlyInStrategyAndFps)
+{
     const auto& add = AddDialogGenres();
     const auto& edit = EditDialogGenres();
     ASSERT_EQ(add.size(), 20u);
@@ -91,7 +99,8 @@ TEST(Vocabulary, GenreListsDifferOnlyInStrategyAndFps) {
     EXPECT_TRUE(std::equal(add.begin() + 14, add.end(), edit.begin() + 14));
 }
 
-TEST(Vocabulary, SimulatorGenresKeepTheirLatinC) {
+TEST(Vocabulary, SimulatorGenresKeepTheirLatinC)
+{
     // Entries 16, 18, 19, 20 have the Latin c (0x63) before "имулятор"; entry 17 the Cyrillic с (0xF1).
     const auto& genres = AddDialogGenres();
     const Text flight = "\xC0\xE2\xE8\xE0"
@@ -103,7 +112,8 @@ TEST(Vocabulary, SimulatorGenresKeepTheirLatinC) {
     EXPECT_NE(genres[16].find("\xF1\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0"), Text::npos);
 }
 
-TEST(SameTitle, FoldsOnlyLatinLetters) {
+TEST(SameTitle, FoldsOnlyLatinLetters)
+{
     struct Case {
         const char* a;
         const char* b;

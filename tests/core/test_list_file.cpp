@@ -16,7 +16,8 @@ namespace {
 
 using Games = std::vector<GameFields>;
 
-Games fieldsOf(const std::vector<GameRecord>& records) {
+Games fieldsOf(const std::vector<GameRecord>& records)
+{
     Games result;
     for (const auto& record : records)
         result.push_back(record.fields);
@@ -29,7 +30,8 @@ struct ReadCase {
     Games games;
 };
 
-const std::vector<ReadCase>& readCases() {
+const std::vector<ReadCase>& readCases()
+{
     static const std::vector<ReadCase> cases = {
         {"EmptyFile", "", {}},
         {"OneGame",
@@ -71,7 +73,8 @@ const std::vector<ReadCase>& readCases() {
 
 class ReadingRules : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadingRules, LoadsAs) {
+TEST_P(ReadingRules, LoadsAs)
+{
     const auto records = ListFormat::parse(GetParam().bytes);
     EXPECT_EQ(fieldsOf(records), GetParam().games);
     for (std::size_t k = 0; k < records.size(); ++k)
@@ -81,7 +84,8 @@ TEST_P(ReadingRules, LoadsAs) {
 INSTANTIATE_TEST_SUITE_P(ListFormat, ReadingRules, ::testing::ValuesIn(readCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ListFormat, WritingWhatWasReadGivesBackEveryFileTheProgramWrites) {
+TEST(ListFormat, WritingWhatWasReadGivesBackEveryFileTheProgramWrites)
+{
     for (const auto& c : readCases()) {
         GameList list;
         list.replaceAll(ListFormat::parse(c.bytes));
@@ -104,7 +108,8 @@ protected:
     GameList list;
 };
 
-TEST_F(ListFileTest, MissingDataSavIsCreatedEmpty) {
+TEST_F(ListFileTest, MissingDataSavIsCreatedEmpty)
+{
     EXPECT_EQ(listFile.primaryListPath(), path("Data.sav"));
     EXPECT_EQ(listFile.LoadListFile(list), ListFile::LoadOutcome::Created);
     EXPECT_TRUE(list.isEmpty());
@@ -112,7 +117,8 @@ TEST_F(ListFileTest, MissingDataSavIsCreatedEmpty) {
     EXPECT_EQ(listFile.boundListPath(), path("Data.sav"));
 }
 
-TEST_F(ListFileTest, LoadBindsToTheWorkingListAndReplacesTheList) {
+TEST_F(ListFileTest, LoadBindsToTheWorkingListAndReplacesTheList)
+{
     writeBytes(path("other.lu"), "X\r\nY\r\nZ\r\nD\r\n1\r\n");
     list.append(1, {"old", "", "", "", ""});
     listFile.setWorkingListPath(path("other.lu"));
@@ -122,7 +128,8 @@ TEST_F(ListFileTest, LoadBindsToTheWorkingListAndReplacesTheList) {
     EXPECT_EQ(list.field(0, Field::Title), "X");
 }
 
-TEST_F(ListFileTest, WritersGiveExactBytes) {
+TEST_F(ListFileTest, WritersGiveExactBytes)
+{
     listFile.LoadListFile(list);
     list.append(1, {"Abc", "RPG", "Normal", "01.02.2003", "2"});
     ASSERT_TRUE(listFile.RewriteListFile(list));
@@ -143,7 +150,8 @@ TEST_F(ListFileTest, WritersGiveExactBytes) {
     EXPECT_EQ(readBytes(path("copy.lu")), "");
 }
 
-TEST_F(ListFileTest, RewriteRenumbersTheList) {
+TEST_F(ListFileTest, RewriteRenumbersTheList)
+{
     listFile.LoadListFile(list);
     for (const char* title : {"A", "B", "C", "D"})
         list.append(list.count() + 1, {title, "", "", "", ""});
@@ -154,7 +162,8 @@ TEST_F(ListFileTest, RewriteRenumbersTheList) {
     EXPECT_EQ(readBytes(path("Data.sav")), "A\r\n\r\n\r\n\r\n\r\nC\r\n\r\n\r\n\r\n\r\nD\r\n\r\n\r\n\r\n\r\n");
 }
 
-TEST_F(ListFileTest, AppendFollowsTheLastRecordThatAReaderSees) {
+TEST_F(ListFileTest, AppendFollowsTheLastRecordThatAReaderSees)
+{
     struct Case {
         const char* name;
         std::string before;
@@ -177,7 +186,8 @@ TEST_F(ListFileTest, AppendFollowsTheLastRecordThatAReaderSees) {
     }
 }
 
-TEST_F(ListFileTest, AppendNeedsTheFileToExist) {
+TEST_F(ListFileTest, AppendNeedsTheFileToExist)
+{
     listFile.LoadListFile(list);
     QFile::remove(path("Data.sav"));
     const IoResult result = listFile.AppendListRecord({"N", "", "", "", ""});
@@ -189,7 +199,8 @@ TEST_F(ListFileTest, AppendNeedsTheFileToExist) {
 // Files may grow to no more than a few bytes: every write fails part-way, as on a full disk.
 class FullDisk {
 public:
-    explicit FullDisk(rlim_t bytes) {
+    explicit FullDisk(rlim_t bytes)
+    {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &saved_);
         rlimit limit = saved_;
@@ -202,7 +213,8 @@ private:
     rlimit saved_{};
 };
 
-TEST_F(ListFileTest, FailedWriteReportsAndLeavesTheOldFileWhole) {
+TEST_F(ListFileTest, FailedWriteReportsAndLeavesTheOldFileWhole)
+{
     const std::string stored = "Keep\r\n\r\n\r\n\r\n\r\n";
     writeBytes(path("Data.sav"), stored);
     listFile.LoadListFile(list);
@@ -222,7 +234,8 @@ TEST_F(ListFileTest, FailedWriteReportsAndLeavesTheOldFileWhole) {
     EXPECT_EQ(list.count(), 2u) << "what changed in memory stays changed";
 }
 
-TEST_F(ListFileTest, WriteIntoAMissingFolderFails) {
+TEST_F(ListFileTest, WriteIntoAMissingFolderFails)
+{
     GameList one;
     one.append(1, {"A", "", "", "", ""});
     const IoResult result = listFile.WriteListFile(one, path("missing/list.lu"));
@@ -230,7 +243,8 @@ TEST_F(ListFileTest, WriteIntoAMissingFolderFails) {
     EXPECT_TRUE(result.error.contains(QStringLiteral("list.lu")));
 }
 
-TEST_F(ListFileTest, UnreadableFileIsGuardedUntilItLoads) {
+TEST_F(ListFileTest, UnreadableFileIsGuardedUntilItLoads)
+{
     // A folder in place of the list cannot be read as a file, whoever runs the test.
     const QString unreadable = path("broken.lu");
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("broken.lu")));
@@ -254,7 +268,8 @@ TEST_F(ListFileTest, UnreadableFileIsGuardedUntilItLoads) {
     EXPECT_TRUE(listFile.ClearListFile());
 }
 
-TEST_F(ListFileTest, LargeListsLoadWhole) {
+TEST_F(ListFileTest, LargeListsLoadWhole)
+{
     std::string bytes;
     const std::size_t games = 70000;
     for (std::size_t i = 0; i < games; ++i)

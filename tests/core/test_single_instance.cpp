@@ -8,7 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-TEST(SingleInstanceMarker, OnlyOneHolderAtATime) {
+TEST(SingleInstanceMarker, OnlyOneHolderAtATime)
+{
     QTemporaryDir folder;
     SingleInstanceMarker first(QStringLiteral("MyProgram"), folder.path());
     SingleInstanceMarker second(QStringLiteral("MyProgram"), folder.path());
@@ -18,7 +19,8 @@ TEST(SingleInstanceMarker, OnlyOneHolderAtATime) {
     EXPECT_TRUE(second.tryRegister());
 }
 
-TEST(SingleInstanceMarker, AKilledHolderDoesNotBlockLaterStarts) {
+TEST(SingleInstanceMarker, AKilledHolderDoesNotBlockLaterStarts)
+{
     QTemporaryDir folder;
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);

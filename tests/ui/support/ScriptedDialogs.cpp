@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-bool ScriptedDialogs::askYesNo(QWidget*, const QString& caption, const QString& text, MessageIcon icon) {
+bool ScriptedDialogs::askYesNo(QWidget*, const QString& caption, const QString& text, MessageIcon icon)
+{
     shown.push_back({Kind::YesNo, caption, text, icon, {}});
     if (yesNoAnswers.empty())
         return false;
@@ -11,23 +12,28 @@ bool ScriptedDialogs::askYesNo(QWidget*, const QString& caption, const QString& 
     return answer;
 }
 
-void ScriptedDialogs::tell(QWidget*, const QString& caption, const QString& text, MessageIcon icon) {
+void ScriptedDialogs::tell(QWidget*, const QString& caption, const QString& text, MessageIcon icon)
+{
     shown.push_back({Kind::Tell, caption, text, icon, {}});
 }
 
-void ScriptedDialogs::reportError(QWidget*, const QString& text) {
+void ScriptedDialogs::reportError(QWidget*, const QString& text)
+{
     shown.push_back({Kind::Error, {}, text, MessageIcon::Error, {}});
 }
 
-std::optional<QString> ScriptedDialogs::chooseOpenFile(QWidget*, const FileDialogOptions& options) {
+std::optional<QString> ScriptedDialogs::chooseOpenFile(QWidget*, const FileDialogOptions& options)
+{
     return nextFile(Kind::OpenFile, options);
 }
 
-std::optional<QString> ScriptedDialogs::chooseSaveFile(QWidget*, const FileDialogOptions& options) {
+std::optional<QString> ScriptedDialogs::chooseSaveFile(QWidget*, const FileDialogOptions& options)
+{
     return nextFile(Kind::SaveFile, options);
 }
 
-std::optional<QString> ScriptedDialogs::nextFile(Kind kind, const FileDialogOptions& options) {
+std::optional<QString> ScriptedDialogs::nextFile(Kind kind, const FileDialogOptions& options)
+{
     shown.push_back({kind, options.title, {}, MessageIcon::None, options});
     if (fileAnswers.empty())
         return std::nullopt;
@@ -38,12 +44,14 @@ std::optional<QString> ScriptedDialogs::nextFile(Kind kind, const FileDialogOpti
     return answer;
 }
 
-int ScriptedDialogs::count(Kind kind) const {
+int ScriptedDialogs::count(Kind kind) const
+{
     return static_cast<int>(
         std::count_if(shown.begin(), shown.end(), [kind](const Shown& s) { return s.kind == kind; }));
 }
 
-const ScriptedDialogs::Shown* ScriptedDialogs::last(Kind kind) const {
+const ScriptedDialogs::Shown* ScriptedDialogs::last(Kind kind) const
+{
     const auto found =
         std::find_if(shown.rbegin(), shown.rend(), [kind](const Shown& s) { return s.kind == kind; });
     return found == shown.rend() ? nullptr : &*found;
