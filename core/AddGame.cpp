@@ -1,24 +1,12 @@
 #include "AddGame.h"
 
 #include "Cp1251.h"
+#include "EntryRules.h"
 #include "GameList.h"
-#include "SameTitle.h"
-
-#include <algorithm>
-#include <string>
 
 namespace AddGame {
 
 namespace {
-
-bool listHoldsTitle(const GameList& list, const Text& title)
-{
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        if (SameTitle(list.field(i, Field::Title), title))
-            return true;
-    }
-    return false;
-}
 
 // Each alternative counts whatever the check boxes say: a genre is given when either holds text, a date
 // unless the field is blanked out and no vague date is chosen.
@@ -31,8 +19,7 @@ bool isIncomplete(const Input& input)
 GameFields gameFrom(const Input& input)
 {
     return {input.title, input.otherGenre ? input.freeGenre : input.genreChoice, input.difficulty,
-            input.otherDate ? input.vagueDate : input.dateText,
-            std::to_string(std::clamp(input.discs, kMinDiscs, kMaxDiscs))};
+            input.otherDate ? input.vagueDate : input.dateText, EntryRules::discsText(input.discs)};
 }
 
 } // namespace
@@ -50,7 +37,7 @@ Decision decide(const Input& input, const GameList& list)
 {
     if (list.count() >= GameList::kMaxGames)
         return {Verdict::ListFull, {}};
-    if (listHoldsTitle(list, input.title))
+    if (EntryRules::titleTaken(list, input.title))
         return {Verdict::Duplicate, {}};
     if (isIncomplete(input))
         return {Verdict::Incomplete, {}};

@@ -12,9 +12,6 @@ class GameList;
 // what its fields show and presents the answer.
 namespace AddGame {
 
-inline constexpr int kMinDiscs = 0;
-inline constexpr int kMaxDiscs = 50;
-
 // What the date field proposes, and what it holds again after each added game.
 inline constexpr std::string_view kProposedDate = "00.00.0000";
 

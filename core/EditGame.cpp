@@ -1,7 +1,7 @@
 #include "EditGame.h"
 
+#include "EntryRules.h"
 #include "GameList.h"
-#include "SameTitle.h"
 #include "Vocabulary.h"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ std::optional<std::size_t> gameAt(const GameList& list, long long number)
 int discsShown(std::string_view stored)
 {
     const auto number = readWholeNumber(stored).value_or(0);
-    return static_cast<int>(std::clamp<long long>(number, kMinDiscs, kMaxDiscs));
+    return static_cast<int>(std::clamp<long long>(number, EntryRules::kMinDiscs, EntryRules::kMaxDiscs));
 }
 
 Values load(const GameList& list, std::size_t index)
@@ -69,11 +69,7 @@ Values load(const GameList& list, std::size_t index)
 
 bool isDuplicate(const GameList& list, std::size_t index, std::string_view title)
 {
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        if (i != index && SameTitle(list.field(i, Field::Title), title))
-            return true;
-    }
-    return false;
+    return EntryRules::titleTaken(list, title, index);
 }
 
 void store(GameList& list, std::size_t index, const Values& values)
@@ -82,7 +78,7 @@ void store(GameList& list, std::size_t index, const Values& values)
     list.setField(index, Field::Genre, values.genre);
     list.setField(index, Field::Difficulty, DifficultyLevels().at(values.difficulty));
     list.setField(index, Field::Date, values.date);
-    list.setField(index, Field::Discs, std::to_string(std::clamp(values.discs, kMinDiscs, kMaxDiscs)));
+    list.setField(index, Field::Discs, EntryRules::discsText(values.discs));
 }
 
 } // namespace EditGame

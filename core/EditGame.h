@@ -12,9 +12,6 @@ class GameList;
 // is refused, and how the fields go back into the game. The dialog only shows and collects.
 namespace EditGame {
 
-inline constexpr int kMinDiscs = 0;
-inline constexpr int kMaxDiscs = 50;
-
 // The difficulty row shown for a game whose difficulty is none of the seven levels.
 inline constexpr std::size_t kFallbackDifficulty = 5; // "Hardcore"
 

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "GameList.h"
 #include "ListFile.h"
 #include "ScriptedDialogs.h"
@@ -33,21 +34,14 @@ struct Fixture {
 
     explicit Fixture(const QByteArray& listBytes)
     {
-        QFile file(listFile.primaryListPath());
-        if (file.open(QIODevice::WriteOnly))
-            file.write(listBytes);
-        file.close();
+        writeFileBytes(listFile.primaryListPath(), listBytes);
         listFile.LoadListFile(list);
         mainWindow.resize(769, 437);
         mainWindow.show();
         form = std::make_unique<TForm6>(&mainWindow, list, listFile, dialogs);
     }
 
-    QByteArray fileBytes() const
-    {
-        QFile file(listFile.boundListPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
+    QByteArray fileBytes() const { return readFileBytes(listFile.boundListPath()); }
 };
 
 // Types text the way a keyboard does, a character at a time, Cyrillic included.
@@ -483,10 +477,7 @@ void AddDialogTest::failedAppendLeavesListAndForm()
     QVERIFY(messageLine()->isHidden());
 
     // Once the file is back the same form goes in.
-    QFile file(fixture_->listFile.boundListPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(stored), stored.size());
-    file.close();
+    QVERIFY(writeFileBytes(fixture_->listFile.boundListPath(), stored));
     clickAdd();
     QCOMPARE(fixture_->list.count(), std::size_t{2});
     QVERIFY(fixture_->fileBytes().startsWith(stored + "Lost\r\n"));

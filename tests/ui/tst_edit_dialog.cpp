@@ -1,4 +1,5 @@
 #include "Cp1251.h"
+#include "FileBytes.h"
 #include "GameList.h"
 #include "ListFile.h"
 #include "ScriptedDialogs.h"
@@ -126,10 +127,7 @@ void EditDialogTest::cleanup()
 
 void EditDialogTest::loadList(const std::string& fileBytes)
 {
-    QFile file(listFile_->primaryListPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes(fileBytes));
-    file.close();
+    QVERIFY(writeFileBytes(listFile_->primaryListPath(), bytes(fileBytes)));
     QCOMPARE(listFile_->LoadListFile(*list_), ListFile::LoadOutcome::Loaded);
 }
 
@@ -163,8 +161,7 @@ void EditDialogTest::clickOk()
 
 QByteArray EditDialogTest::dataSav() const
 {
-    QFile file(listFile_->primaryListPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    return readFileBytes(listFile_->primaryListPath());
 }
 
 void EditDialogTest::emptyListOffersNoGame()

@@ -1,4 +1,5 @@
 #include "Cp1251.h"
+#include "FileBytes.h"
 #include "ScriptedDialogs.h"
 #include "Unit1/TForm1.h"
 #include "widgets/ChildWindow.h"
@@ -21,19 +22,6 @@ namespace {
 QByteArray record(const char* title, const char* genre = "RPG", const char* discs = "1")
 {
     return QByteArray(title) + "\r\n" + genre + "\r\nNormal\r\n01.01.2000\r\n" + discs + "\r\n";
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 } // namespace
@@ -88,7 +76,7 @@ void MainWindowTest::cleanup()
 
 void MainWindowTest::start(const QByteArray& bytes)
 {
-    writeFile(dataSav(), bytes);
+    QVERIFY(writeFileBytes(dataSav(), bytes));
     window = std::make_unique<TForm1>(dialogs, folder->path());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -150,7 +138,7 @@ void MainWindowTest::deleteRemovesTheSelectedGameAndRewritesTheFile()
     select(1);
     QTest::mouseClick(find<QPushButton>("BitBtn1"), Qt::LeftButton);
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 A"), QStringLiteral("2 C"), QStringLiteral("3 D")}));
-    QCOMPARE(readFile(dataSav()), record("A") + record("C") + record("D"));
+    QCOMPARE(readFileBytes(dataSav()), record("A") + record("C") + record("D"));
     QCOMPARE(window->gameList().selectedCount(), 0u);
 }
 
@@ -160,7 +148,7 @@ void MainWindowTest::deletingTheOnlyGameDisablesTheGameCommands()
     select(0);
     find<QAction>("N6")->trigger();
     QVERIFY(window->gameList().isEmpty());
-    QCOMPARE(readFile(dataSav()), QByteArray());
+    QCOMPARE(readFileBytes(dataSav()), QByteArray());
     QVERIFY(!find<QPushButton>("BitBtn1")->isEnabled());
     QVERIFY(!find<QAction>("N13")->isEnabled());
     window->gameList().append(1, {"Next", "", "", "", ""});
@@ -174,7 +162,7 @@ void MainWindowTest::deleteWithoutSelectionDoesNothing()
     QTest::keyClick(window->listView(), Qt::Key_Delete);
     find<QPushButton>("BitBtn1")->click();
     QCOMPARE(window->gameList().count(), 2u);
-    QCOMPARE(readFile(dataSav()), record("A") + record("B"));
+    QCOMPARE(readFileBytes(dataSav()), record("A") + record("B"));
 }
 
 void MainWindowTest::clearAsksTwice()
@@ -190,7 +178,7 @@ void MainWindowTest::clearAsksTwice()
     QCOMPARE(dialogs.shown[1].caption, QStringLiteral("Умница!"));
     QCOMPARE(dialogs.shown[1].text, QStringLiteral("Вот и слава Богу!"));
     QCOMPARE(window->gameList().count(), 1u);
-    QCOMPARE(readFile(dataSav()), record("A"));
+    QCOMPARE(readFileBytes(dataSav()), record("A"));
 }
 
 void MainWindowTest::clearAnsweredYesEmptiesListAndFile()
@@ -200,7 +188,7 @@ void MainWindowTest::clearAnsweredYesEmptiesListAndFile()
     find<QAction>("N7")->trigger();
     QCOMPARE(dialogs.shown.size(), size_t(1));
     QVERIFY(window->gameList().isEmpty());
-    QCOMPARE(readFile(dataSav()), QByteArray());
+    QCOMPARE(readFileBytes(dataSav()), QByteArray());
     QVERIFY(!find<QAction>("N7")->isEnabled());
     QVERIFY(!find<QPushButton>("BitBtn4")->isEnabled());
 }
@@ -212,7 +200,7 @@ void MainWindowTest::refreshAfterSortBringsBackTheFileOrder()
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 a"), QStringLiteral("2 c"), QStringLiteral("3 b")}));
     QVERIFY(find<QAction>("N29")->isChecked());
     // Sorting writes nothing.
-    QCOMPARE(readFile(dataSav()), record("b", "RPG") + record("a", "Action") + record("c", "Quest"));
+    QCOMPARE(readFileBytes(dataSav()), record("b", "RPG") + record("a", "Action") + record("c", "Quest"));
     find<QAction>("N31")->trigger();
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 b"), QStringLiteral("2 a"), QStringLiteral("3 c")}));
     for (const char* mark : {"N28", "N29", "N30", "CD1"})
@@ -222,14 +210,14 @@ void MainWindowTest::refreshAfterSortBringsBackTheFileOrder()
     find<QAction>("N28")->trigger();
     select(2);
     find<QPushButton>("BitBtn1")->click();
-    QCOMPARE(readFile(dataSav()), record("a", "Action") + record("b", "RPG"));
+    QCOMPARE(readFileBytes(dataSav()), record("a", "Action") + record("b", "RPG"));
     QVERIFY(find<QAction>("N28")->isChecked());
 }
 
 void MainWindowTest::theMainMenuRuleAfterAnEmptyRefresh()
 {
     start(record("A"));
-    writeFile(dataSav(), {});
+    QVERIFY(writeFileBytes(dataSav(), {}));
     find<QAction>("N31")->trigger();
     QVERIFY(window->gameList().isEmpty());
     QVERIFY2(find<QAction>("N13")->isEnabled(), "a load never touches the game commands");
@@ -286,7 +274,7 @@ void MainWindowTest::arrowsMoveTheSelectedGame()
     auto* down = find<QLabel>("Image3");
     auto* up = find<QLabel>("Image4");
     QTest::mouseClick(down, Qt::LeftButton);
-    QCOMPARE(readFile(dataSav()), record("A") + record("B") + record("C")); // nothing selected
+    QCOMPARE(readFileBytes(dataSav()), record("A") + record("B") + record("C")); // nothing selected
 
     select(0);
     QTest::mouseClick(down, Qt::LeftButton);
@@ -294,10 +282,10 @@ void MainWindowTest::arrowsMoveTheSelectedGame()
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 B"), QStringLiteral("2 C"), QStringLiteral("3 A")}));
     QCOMPARE(window->gameList().selectedIndex(), std::optional<std::size_t>(2));
     QCOMPARE(window->listView()->selectionModel()->selectedRows().value(0).row(), 2);
-    QCOMPARE(readFile(dataSav()), record("B") + record("C") + record("A"));
+    QCOMPARE(readFileBytes(dataSav()), record("B") + record("C") + record("A"));
 
     QTest::mouseClick(up, Qt::LeftButton);
-    QCOMPARE(readFile(dataSav()), record("B") + record("A") + record("C"));
+    QCOMPARE(readFileBytes(dataSav()), record("B") + record("A") + record("C"));
 
     // The frames follow the mouse.
     auto* frameDown = find<QFrame>("Bevel2");
@@ -347,8 +335,8 @@ void MainWindowTest::exportImportAndBackToPrimary()
     QCOMPARE(save->file.title, QStringLiteral("Сохранение списка игр"));
     QCOMPARE(save->file.proposedName, QStringLiteral("gamelist.lu"));
     QCOMPARE(save->file.defaultSuffix, QStringLiteral("lu"));
-    QCOMPARE(readFile(exported), record("a") + record("b"));
-    QCOMPARE(readFile(dataSav()), record("b") + record("a"));
+    QCOMPARE(readFileBytes(exported), record("a") + record("b"));
+    QCOMPARE(readFileBytes(dataSav()), record("b") + record("a"));
 
     dialogs.fileAnswers = {exported};
     find<QAction>("N21")->trigger();
@@ -360,8 +348,8 @@ void MainWindowTest::exportImportAndBackToPrimary()
     find<QAction>("N31")->trigger();
     select(0);
     find<QPushButton>("BitBtn1")->click();
-    QCOMPARE(readFile(exported), record("b"));
-    QCOMPARE(readFile(dataSav()), record("b") + record("a"));
+    QCOMPARE(readFileBytes(exported), record("b"));
+    QCOMPARE(readFileBytes(dataSav()), record("b") + record("a"));
 
     find<QAction>("N23")->trigger();
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 b"), QStringLiteral("2 a")}));
@@ -376,7 +364,7 @@ void MainWindowTest::makePrimaryWritesDataSav()
 {
     start(record("primary"));
     const QString external = folder->filePath(QStringLiteral("other.lu"));
-    writeFile(external, record("x") + record("y"));
+    QVERIFY(writeFileBytes(external, record("x") + record("y")));
     dialogs.fileAnswers = {external};
     find<QAction>("N21")->trigger();
     find<QAction>("N31")->trigger();
@@ -389,12 +377,12 @@ void MainWindowTest::makePrimaryWritesDataSav()
         question->text,
         QStringLiteral("Вы действительно хотите сделать этот список основным? Старый список будет удалён."));
     QCOMPARE(question->icon, MessageIcon::Question);
-    QCOMPARE(readFile(dataSav()), record("primary"));
+    QCOMPARE(readFileBytes(dataSav()), record("primary"));
 
     dialogs.yesNoAnswers = {true};
     find<QAction>("N22")->trigger();
-    QCOMPARE(readFile(dataSav()), record("x") + record("y"));
-    QCOMPARE(readFile(external), record("x") + record("y"));
+    QCOMPARE(readFileBytes(dataSav()), record("x") + record("y"));
+    QCOMPARE(readFileBytes(external), record("x") + record("y"));
     QVERIFY(!find<QAction>("N22")->isEnabled());
 }
 
@@ -404,20 +392,20 @@ void MainWindowTest::failedWriteIsReportedAndTheFileKept()
     // The list file's folder is replaced by a file: no write can succeed there.
     const QString external = folder->filePath(QStringLiteral("gone/list.lu"));
     QDir(folder->path()).mkdir(QStringLiteral("gone"));
-    writeFile(external, record("A") + record("B"));
+    QVERIFY(writeFileBytes(external, record("A") + record("B")));
     dialogs.fileAnswers = {external};
     find<QAction>("N21")->trigger();
     find<QAction>("N31")->trigger();
     QFile::remove(external);
     QDir(folder->path()).rmdir(QStringLiteral("gone"));
-    writeFile(folder->filePath(QStringLiteral("gone")), "not a folder");
+    QVERIFY(writeFileBytes(folder->filePath(QStringLiteral("gone")), "not a folder"));
 
     select(0);
     find<QPushButton>("BitBtn1")->click();
     QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 1);
     QVERIFY(dialogs.last(ScriptedDialogs::Kind::Error)->text.contains(QStringLiteral("list.lu")));
     QCOMPARE(window->gameList().count(), 1u); // the game stays removed from the list shown
-    QCOMPARE(readFile(folder->filePath(QStringLiteral("gone"))), QByteArray("not a folder"));
+    QCOMPARE(readFileBytes(folder->filePath(QStringLiteral("gone"))), QByteArray("not a folder"));
 }
 
 void MainWindowTest::columnsShareTheWidthOnResize()

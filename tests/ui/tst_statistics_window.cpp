@@ -1,4 +1,5 @@
 #include "Cp1251.h"
+#include "FileBytes.h"
 #include "GameList.h"
 #include "ScriptedDialogs.h"
 #include "StatisticsReport.h"
@@ -38,12 +39,6 @@ void addExampleGames(GameList& list)
     addGames(list, 1, "RPG", "Very Hard");
     addGames(list, 1, "Quest", "Easy");
     addGames(list, 1, "Action", "Nightmare");
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QStringList labels(const std::vector<PieSlice>& slices)
@@ -277,8 +272,8 @@ void StatisticsWindowTest::saveWritesTheChosenFile()
     dialogs_.fileAnswers = {path};
     QTest::mouseClick(save, Qt::LeftButton);
     const std::string expected = FormatStatisticsReport(CalculateStatistics(list_));
-    QCOMPARE(readFile(path), QByteArray::fromStdString(expected));
-    QVERIFY(readFile(path).contains("\x95    " + Cp1251::fromUtf8("Количество игр: 5")));
+    QCOMPARE(readFileBytes(path), QByteArray::fromStdString(expected));
+    QVERIFY(readFileBytes(path).contains("\x95    " + Cp1251::fromUtf8("Количество игр: 5")));
 
     // The next save offers the name chosen last.
     QTest::mouseClick(save, Qt::LeftButton);

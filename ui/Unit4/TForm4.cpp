@@ -1,6 +1,7 @@
 #include "TForm4.h"
 
 #include "Cp1251.h"
+#include "EntryRules.h"
 #include "GameList.h"
 #include "ListFile.h"
 #include "Vocabulary.h"
@@ -172,7 +173,7 @@ void TForm4::createControls()
     SpinEdit2 = new SpinEdit(this);
     SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
     SpinEdit2->setTypingAllowed(false);
-    SpinEdit2->setRange(EditGame::kMinDiscs, EditGame::kMaxDiscs);
+    SpinEdit2->setRange(EntryRules::kMinDiscs, EntryRules::kMaxDiscs);
     SpinEdit2->setGeometry(right, 163, kNumberFieldWidth, kFieldHeight);
 
     // The strip right of the frame: save, the game's number, cancel.

@@ -1,6 +1,7 @@
 #include "TForm6.h"
 
 #include "Cp1251.h"
+#include "EntryRules.h"
 #include "GameList.h"
 #include "ListFile.h"
 #include "Vocabulary.h"
@@ -182,7 +183,7 @@ void TForm6::createControls()
     ComboBox3 = choiceList(this, "ComboBox3", DifficultyLevels());
 
     SpinEdit1 = control<SpinEdit>(this, "SpinEdit1");
-    SpinEdit1->setRange(AddGame::kMinDiscs, AddGame::kMaxDiscs);
+    SpinEdit1->setRange(EntryRules::kMinDiscs, EntryRules::kMaxDiscs);
     SpinEdit1->setMaxLength(kDiscDigits);
     SpinEdit1->setValue(1);
 
