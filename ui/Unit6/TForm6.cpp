@@ -14,11 +14,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 #include <cassert>
 
@@ -29,18 +28,6 @@ constexpr int kFreeGenreLength = 25;
 constexpr int kDiscDigits = 2;
 
 const QColor kCaptionBlue(18, 49, 197);
-
-// Drawn stretched to the size it is shown at, at the screen's pixel density, so it stays sharp at any scale.
-QPixmap picture(const QString& path, QSize size, qreal pixelRatio)
-{
-    QSvgRenderer renderer(path);
-    QPixmap pixmap(size * pixelRatio);
-    pixmap.setDevicePixelRatio(pixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(), size));
-    return pixmap;
-}
 
 template <typename Control, typename... Args>
 Control* control(QWidget* parent, const char* name, Args&&... args)
@@ -153,11 +140,11 @@ void TForm6::focusTitleField()
 
 void TForm6::createControls()
 {
-    const qreal pixelRatio = devicePixelRatioF();
     Image1 = control<QLabel>(this, "Image1");
-    Image1->setPixmap(picture(QStringLiteral(":/Unit6/background.svg"), kClientSize, pixelRatio));
+    Image1->setPixmap(QIcon(QStringLiteral(":/Unit6/background.svg")).pixmap(60, 60));
+    Image1->setScaledContents(true);
     Image2 = control<QLabel>(this, "Image2");
-    Image2->setPixmap(picture(QStringLiteral(":/Unit6/title.svg"), QSize(299, 35), pixelRatio));
+    Image2->setPixmap(QIcon(QStringLiteral(":/Unit6/title.svg")).pixmap(299, 35));
     Bevel1 = rule(this, "Bevel1", QFrame::HLine);
     Bevel2 = rule(this, "Bevel2", QFrame::VLine);
     Bevel3 = rule(this, "Bevel3", QFrame::VLine);
@@ -193,9 +180,9 @@ void TForm6::createControls()
 
     // Neither button acts on Enter or Escape: a slip of the finger must not add a game or drop the form.
     BitBtn1 = control<QPushButton>(this, "BitBtn1", QStringLiteral("Добавить"));
-    BitBtn1->setIcon(QIcon(picture(QStringLiteral(":/Unit6/tick.svg"), QSize(16, 16), pixelRatio)));
+    BitBtn1->setIcon(QIcon(QStringLiteral(":/Unit6/tick.svg")));
     BitBtn2 = control<QPushButton>(this, "BitBtn2", QStringLiteral("Отмена"));
-    BitBtn2->setIcon(QIcon(picture(QStringLiteral(":/Unit6/cross.svg"), QSize(16, 16), pixelRatio)));
+    BitBtn2->setIcon(QIcon(QStringLiteral(":/Unit6/cross.svg")));
     for (auto* button : {BitBtn1, BitBtn2}) {
         button->setAutoDefault(false);
         button->setDefault(false);
