@@ -158,35 +158,21 @@ void TForm1::N7Click()
 
 void TForm1::N31Click()
 {
-    setSortMark(nullptr);
+    setSortMark(std::nullopt);
     listFile_.LoadListFile(gameList_);
 }
 
-void TForm1::setSortMark(QAction* mark)
+// Each sort item carries its key; the item of the latest sort is the one checked.
+void TForm1::setSortMark(std::optional<Field> key)
 {
     for (QAction* item : {N28, N29, N30, CD1})
-        item->setChecked(item == mark);
+        item->setChecked(key && item->data().toInt() == static_cast<int>(*key));
 }
 
 void TForm1::sortBy(Field key)
 {
     SortGameList(gameList_, key);
-    switch (key) {
-    case Field::Title:
-        setSortMark(N28);
-        break;
-    case Field::Genre:
-        setSortMark(N29);
-        break;
-    case Field::Difficulty:
-        setSortMark(N30);
-        break;
-    case Field::Discs:
-        setSortMark(CD1);
-        break;
-    case Field::Date:
-        break;
-    }
+    setSortMark(key);
 }
 
 void TForm1::ListView1ColumnClick(int column)

@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class ChildWindow;
 class Dialogs;
 class GameListModel;
@@ -79,7 +81,7 @@ private:
     void openChild(ChildWindow* child);
     void reportIfFailed(const IoResult& result);
     void applyCommandStates();
-    void setSortMark(QAction* mark);
+    void setSortMark(std::optional<Field> key);
     void followListSelection();
     void showArrowFrames(bool down, bool up);
 

@@ -214,6 +214,10 @@ void TForm1::createMenus()
     CD1 = menuItem(N27, "CD1", QStringLiteral("По количеству CD"));
     for (QAction* mark : {N28, N29, N30, CD1})
         mark->setCheckable(true);
+    N28->setData(static_cast<int>(Field::Title));
+    N29->setData(static_cast<int>(Field::Genre));
+    N30->setData(static_cast<int>(Field::Difficulty));
+    CD1->setData(static_cast<int>(Field::Discs));
 
     QMenu* N24 = MainMenu1->addMenu(QStringLiteral("&Данные"));
     N24->setObjectName(QStringLiteral("N24"));
@@ -235,10 +239,9 @@ void TForm1::createMenus()
     connect(N12, &QAction::triggered, this, &TForm1::N12Click);
     connect(N10, &QAction::triggered, this, &TForm1::N10Click);
     connect(N9, &QAction::triggered, this, &TForm1::N9Click);
-    connect(N28, &QAction::triggered, this, [this] { sortBy(Field::Title); });
-    connect(N29, &QAction::triggered, this, [this] { sortBy(Field::Genre); });
-    connect(N30, &QAction::triggered, this, [this] { sortBy(Field::Difficulty); });
-    connect(CD1, &QAction::triggered, this, [this] { sortBy(Field::Discs); });
+    for (QAction* mark : {N28, N29, N30, CD1})
+        connect(mark, &QAction::triggered, this,
+                [this, mark] { sortBy(static_cast<Field>(mark->data().toInt())); });
     connect(N20, &QAction::triggered, this, &TForm1::N20Click);
     connect(N21, &QAction::triggered, this, &TForm1::N21Click);
     connect(N22, &QAction::triggered, this, &TForm1::N22Click);
