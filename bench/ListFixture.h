@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GameList.h"
-#include "ListFormat.h"
-#include "Vocabulary.h"
+#include "list/GameList.h"
+#include "list/ListFormat.h"
+#include "list/Vocabulary.h"
 
 #include <random>
 #include <string>

@@ -1,8 +1,8 @@
-#include "AtomicFile.h"
-#include "Cp1251.h"
-#include "ListFile.h"
 #include "ListFixture.h"
 #include "Unit6/TForm6.h"
+#include "io/AtomicFile.h"
+#include "list/ListFile.h"
+#include "text/Cp1251.h"
 #include "widgets/QtDialogs.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "EditGame.h"
-#include "GameList.h"
-#include "ListFile.h"
 #include "ListFixture.h"
 #include "Unit4/TForm4.h"
+#include "commands/EditGame.h"
+#include "list/GameList.h"
+#include "list/ListFile.h"
 #include "widgets/FormActivation.h"
 #include "widgets/QtDialogs.h"
 

@@ -1,7 +1,7 @@
-#include "AtomicFile.h"
-#include "GameList.h"
-#include "ListFile.h"
 #include "ListFixture.h"
+#include "io/AtomicFile.h"
+#include "list/GameList.h"
+#include "list/ListFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

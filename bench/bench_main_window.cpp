@@ -1,6 +1,6 @@
-#include "AtomicFile.h"
 #include "ListFixture.h"
 #include "Unit1/TForm1.h"
+#include "io/AtomicFile.h"
 #include "widgets/QtDialogs.h"
 
 #include <QApplication>

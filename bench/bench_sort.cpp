@@ -1,9 +1,9 @@
 #include "ExchangeSort.h"
-#include "GameList.h"
-#include "ListFile.h"
 #include "ListFixture.h"
-#include "MoveGame.h"
-#include "SortGameList.h"
+#include "list/GameList.h"
+#include "list/ListFile.h"
+#include "sorting/MoveGame.h"
+#include "sorting/SortGameList.h"
 
 #include <QTemporaryDir>
 

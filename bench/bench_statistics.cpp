@@ -1,6 +1,6 @@
 #include "ListFixture.h"
-#include "Statistics.h"
 #include "Unit2/TForm2.h"
+#include "statistics/Statistics.h"
 #include "widgets/QtDialogs.h"
 
 #include <QWidget>

@@ -1,5 +1,5 @@
-#include "GameList.h"
-#include "ListFormat.h"
+#include "list/GameList.h"
+#include "list/ListFormat.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameList.h"
-#include "SortGameList.h"
+#include "list/GameList.h"
+#include "sorting/SortGameList.h"
 
 // The exchange sort exactly as the program has always run it: n(n + 1)/2 comparisons, fields exchanged in
 // place. Kept only as the reference that SortGameList must match game for game, and as its speed baseline.

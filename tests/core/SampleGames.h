@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameList.h"
+#include "list/GameList.h"
 
 #include <initializer_list>
 #include <string>

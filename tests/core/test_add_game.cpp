@@ -1,6 +1,6 @@
-#include "AddGame.h"
-#include "Cp1251.h"
-#include "GameList.h"
+#include "commands/AddGame.h"
+#include "list/GameList.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Cp1251.h"
-#include "EditGame.h"
-#include "GameList.h"
-#include "ListFile.h"
 #include "TestFiles.h"
-#include "Vocabulary.h"
+#include "commands/EditGame.h"
+#include "list/GameList.h"
+#include "list/ListFile.h"
+#include "list/Vocabulary.h"
+#include "text/Cp1251.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
-#include "Cp1251.h"
-#include "GameList.h"
-#include "SameTitle.h"
-#include "Vocabulary.h"
+#include "list/GameList.h"
+#include "list/SameTitle.h"
+#include "list/Vocabulary.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "GameList.h"
-#include "ListFile.h"
-#include "ListFormat.h"
 #include "TestFiles.h"
+#include "list/GameList.h"
+#include "list/ListFile.h"
+#include "list/ListFormat.h"
 
 #include <QDir>
 #include <QFile>

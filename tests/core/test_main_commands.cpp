@@ -1,8 +1,8 @@
-#include "CommandEnabling.h"
-#include "GameList.h"
-#include "ListFile.h"
-#include "MainCommands.h"
 #include "TestFiles.h"
+#include "commands/CommandEnabling.h"
+#include "commands/MainCommands.h"
+#include "list/GameList.h"
+#include "list/ListFile.h"
 
 #include <QTemporaryDir>
 

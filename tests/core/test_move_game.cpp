@@ -1,9 +1,9 @@
-#include "GameList.h"
-#include "ListFile.h"
-#include "MoveGame.h"
 #include "SampleGames.h"
-#include "SortGameList.h"
 #include "TestFiles.h"
+#include "list/GameList.h"
+#include "list/ListFile.h"
+#include "sorting/MoveGame.h"
+#include "sorting/SortGameList.h"
 
 #include <QDateTime>
 #include <QFile>

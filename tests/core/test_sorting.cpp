@@ -1,9 +1,9 @@
-#include "Cp1251.h"
 #include "ExchangeSort.h"
-#include "GameList.h"
-#include "GameListObserver.h"
-#include "SortGameList.h"
-#include "Vocabulary.h"
+#include "list/GameList.h"
+#include "list/GameListObserver.h"
+#include "list/Vocabulary.h"
+#include "sorting/SortGameList.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

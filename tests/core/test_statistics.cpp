@@ -1,6 +1,6 @@
-#include "Cp1251.h"
-#include "GameList.h"
-#include "Statistics.h"
+#include "list/GameList.h"
+#include "statistics/Statistics.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

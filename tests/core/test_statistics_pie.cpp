@@ -1,5 +1,5 @@
-#include "Cp1251.h"
-#include "StatisticsPie.h"
+#include "statistics/StatisticsPie.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

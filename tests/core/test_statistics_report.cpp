@@ -1,7 +1,7 @@
-#include "Cp1251.h"
-#include "GameList.h"
-#include "StatisticsReport.h"
 #include "TestFiles.h"
+#include "list/GameList.h"
+#include "statistics/StatisticsReport.h"
+#include "text/Cp1251.h"
 
 #include <QDir>
 #include <QTemporaryDir>

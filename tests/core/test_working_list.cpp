@@ -1,9 +1,9 @@
-#include "GameList.h"
-#include "ListFile.h"
 #include "SampleGames.h"
-#include "SortGameList.h"
 #include "TestFiles.h"
-#include "WorkingList.h"
+#include "list/GameList.h"
+#include "list/ListFile.h"
+#include "list/WorkingList.h"
+#include "sorting/SortGameList.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "FileBytes.h"
-#include "GameList.h"
-#include "ListFile.h"
 #include "ScriptedDialogs.h"
 #include "Unit6/TForm6.h"
+#include "list/GameList.h"
+#include "list/ListFile.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
 

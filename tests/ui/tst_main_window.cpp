@@ -1,7 +1,7 @@
-#include "Cp1251.h"
 #include "FileBytes.h"
 #include "ScriptedDialogs.h"
 #include "Unit1/TForm1.h"
+#include "text/Cp1251.h"
 #include "widgets/ChildWindow.h"
 
 #include <QAbstractItemModelTester>

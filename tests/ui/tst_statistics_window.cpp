@@ -1,10 +1,10 @@
-#include "Cp1251.h"
 #include "FileBytes.h"
-#include "GameList.h"
 #include "ScriptedDialogs.h"
-#include "StatisticsReport.h"
 #include "Unit2/PieChart.h"
 #include "Unit2/TForm2.h"
+#include "list/GameList.h"
+#include "statistics/StatisticsReport.h"
+#include "text/Cp1251.h"
 #include "widgets/FormActivation.h"
 #include "widgets/ShadowLabel.h"
 

@@ -1,7 +1,7 @@
 #include "GameListModel.h"
 
-#include "Cp1251.h"
-#include "GameList.h"
+#include "list/GameList.h"
+#include "text/Cp1251.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameListObserver.h"
+#include "list/GameListObserver.h"
 
 #include <QAbstractTableModel>
 

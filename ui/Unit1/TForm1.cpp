@@ -1,9 +1,9 @@
 #include "TForm1.h"
 
 #include "GameListModel.h"
-#include "MainCommands.h"
-#include "MoveGame.h"
-#include "SortGameList.h"
+#include "commands/MainCommands.h"
+#include "sorting/MoveGame.h"
+#include "sorting/SortGameList.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormActivation.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CommandEnabling.h"
-#include "GameList.h"
-#include "ListFile.h"
-#include "WorkingList.h"
+#include "commands/CommandEnabling.h"
+#include "list/GameList.h"
+#include "list/ListFile.h"
+#include "list/WorkingList.h"
 
 #include <QMainWindow>
 

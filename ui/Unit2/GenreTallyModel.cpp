@@ -1,6 +1,6 @@
 #include "GenreTallyModel.h"
 
-#include "Cp1251.h"
+#include "text/Cp1251.h"
 
 void GenreTallyModel::setTally(GenreTally tally)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Statistics.h"
+#include "statistics/Statistics.h"
 
 #include <QAbstractTableModel>
 

@@ -1,6 +1,6 @@
 #include "PieChart.h"
 
-#include "Cp1251.h"
+#include "text/Cp1251.h"
 #include "widgets/DesignLook.h"
 
 #include <QIcon>

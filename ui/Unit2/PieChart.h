@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StatisticsPie.h"
+#include "statistics/StatisticsPie.h"
 
 #include <QCursor>
 #include <QPixmap>

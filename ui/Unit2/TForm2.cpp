@@ -1,10 +1,10 @@
 #include "TForm2.h"
 
-#include "Cp1251.h"
-#include "GameList.h"
 #include "GenreTallyModel.h"
 #include "PieChart.h"
-#include "StatisticsReport.h"
+#include "list/GameList.h"
+#include "statistics/StatisticsReport.h"
+#include "text/Cp1251.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ReportListView.h"

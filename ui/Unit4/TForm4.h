@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditGame.h"
+#include "commands/EditGame.h"
 #include "widgets/ChildWindow.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AddGame.h"
+#include "commands/AddGame.h"
 #include "widgets/ChildWindow.h"
 
 class Dialogs;

@@ -1,6 +1,6 @@
 #include "ListTextValidator.h"
 
-#include "Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <algorithm>
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "list/GameRecord.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class GameListObserver;
+
+// The one ordered list of games that the main window shows. Positions are kept as given; the numbering rule
+// (index + 1) is restored by whoever renumbers. At most one game is selected.
+class GameList {
+public:
+    // The insertion notification: called after every append with the new number of games.
+    using InsertionHandler = std::function<void(std::size_t count)>;
+
+    // The largest list that the add dialog lets grow; longer files still load whole.
+    static constexpr std::size_t kMaxGames = 65535;
+
+    std::size_t count() const { return games_.size(); }
+    bool isEmpty() const { return games_.empty(); }
+    const GameRecord& game(std::size_t index) const { return games_[index]; }
+    const Text& field(std::size_t index, Field f) const { return games_[index].field(f); }
+    std::size_t position(std::size_t index) const { return games_[index].position; }
+
+    void setField(std::size_t index, Field f, Text text);
+    void setPosition(std::size_t index, std::size_t position);
+    void append(std::size_t position, GameFields fields);
+    // Replaces the whole list, as a load does; raises the insertion notification once per game.
+    void replaceAll(std::vector<GameRecord> games);
+    void removeSelected();
+    void clear();
+    void renumber();
+    void exchangeFields(std::size_t i, std::size_t j);
+    // Game i receives the fields that game order[i] had; positions stay where they are.
+    void permuteFields(const std::vector<std::size_t>& order);
+
+    std::optional<std::size_t> selectedIndex() const { return selected_; }
+    std::size_t selectedCount() const { return selected_ ? 1 : 0; }
+    void select(std::optional<std::size_t> index);
+
+    void setInsertionHandler(InsertionHandler handler) { onInserted_ = std::move(handler); }
+    void setObserver(GameListObserver* observer) { observer_ = observer; }
+
+private:
+    void notifyChanged(std::size_t first, std::size_t last);
+    void notifyInserted();
+
+    std::vector<GameRecord> games_;
+    std::optional<std::size_t> selected_;
+    InsertionHandler onInserted_;
+    GameListObserver* observer_ = nullptr;
+};

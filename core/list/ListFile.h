@@ -1,0 +1,48 @@
+#pragma once
+
+#include "io/IoResult.h"
+#include "list/GameRecord.h"
+
+#include <QString>
+
+#include <set>
+
+class GameList;
+
+// The list paths of the main window and every read and write of a list file. All writes replace the file in
+// one step, so a failure never leaves a half-written list.
+class ListFile {
+public:
+    enum class LoadOutcome { Loaded, Created, Unreadable };
+
+    // programFolder is the folder that holds the executable; Data.sav lives there.
+    explicit ListFile(QString programFolder);
+
+    QString primaryListPath() const;
+    // The file that the next load reads.
+    const QString& workingListPath() const { return workingListPath_; }
+    void setWorkingListPath(QString path) { workingListPath_ = std::move(path); }
+    // The file that the list shown belongs to; every write of the list goes there.
+    const QString& boundListPath() const { return boundListPath_; }
+    void setBoundListPath(QString path) { boundListPath_ = std::move(path); }
+
+    // Binds to workingListPath and replaces the list with that file's games. A missing file is created empty.
+    // A file that exists but cannot be read is guarded: no write may replace it until a load of it succeeds.
+    LoadOutcome LoadListFile(GameList& list);
+    IoResult WriteListFile(const GameList& list, const QString& path);
+    // Writes the whole list to the bound file and renumbers it 1..n.
+    IoResult RewriteListFile(GameList& list);
+    // Adds one game at the end of the bound file, which must exist.
+    IoResult AppendListRecord(const GameFields& fields);
+    IoResult ClearListFile();
+
+    bool isGuarded(const QString& path) const;
+
+private:
+    IoResult refuseGuarded(const QString& path) const;
+
+    QString programFolder_;
+    QString workingListPath_;
+    QString boundListPath_;
+    std::set<QString> guarded_;
+};

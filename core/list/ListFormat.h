@@ -1,0 +1,28 @@
+#pragma once
+
+#include "list/GameRecord.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameList;
+
+// The list file: five lines per game (title, genre, difficulty, date, discs), each ended by CR LF, no header.
+// A SUB byte ends the list, as in files written by older editors.
+namespace ListFormat {
+
+inline constexpr char kCR = '\x0D';
+inline constexpr char kLF = '\x0A';
+inline constexpr char kSUB = '\x1A';
+
+// The games that these bytes load as; the k-th game read gets the position k. Any bytes load as something.
+std::vector<GameRecord> parse(std::string_view bytes);
+
+// Appends the five lines of one game.
+void appendRecord(std::string& out, const GameFields& fields);
+
+// The whole list, in list order.
+std::string serialize(const GameList& list);
+
+} // namespace ListFormat

@@ -1,0 +1,10 @@
+#include "list/SameTitle.h"
+
+#include <algorithm>
+
+bool SameTitle(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return foldLatin(static_cast<unsigned char>(x)) == foldLatin(static_cast<unsigned char>(y));
+    });
+}

@@ -1,0 +1,40 @@
+#include "list/WorkingList.h"
+
+#include "list/GameList.h"
+
+WorkingList::WorkingList(GameList& list, ListFile& listFile)
+    : list_(list)
+    , listFile_(listFile)
+{}
+
+IoResult WorkingList::exportList(const QString& path) const
+{
+    return listFile_.WriteListFile(list_, path);
+}
+
+void WorkingList::importList(const QString& path)
+{
+    listFile_.setWorkingListPath(path);
+    primaryCommandsEnabled_ = true;
+}
+
+IoResult WorkingList::makePrimary(bool confirmed)
+{
+    if (!confirmed)
+        return IoResult::success();
+    const QString primary = listFile_.primaryListPath();
+    listFile_.setWorkingListPath(primary);
+    listFile_.setBoundListPath(primary);
+    IoResult result = listFile_.WriteListFile(list_, primary);
+    if (result.ok())
+        primaryCommandsEnabled_ = false;
+    return result;
+}
+
+ListFile::LoadOutcome WorkingList::backToPrimary()
+{
+    listFile_.setWorkingListPath(listFile_.primaryListPath());
+    const ListFile::LoadOutcome outcome = listFile_.LoadListFile(list_);
+    primaryCommandsEnabled_ = false;
+    return outcome;
+}

@@ -1,0 +1,34 @@
+#include "sorting/MoveGame.h"
+
+#include "list/GameList.h"
+#include "list/ListFile.h"
+
+namespace {
+
+enum class Direction { Up, Down };
+
+IoResult moveSelectedGame(GameList& list, ListFile& listFile, Direction direction)
+{
+    if (list.selectedCount() != 1)
+        return IoResult::success();
+    const std::size_t selected = *list.selectedIndex();
+    const bool atEdge = direction == Direction::Down ? selected + 1 >= list.count() : selected == 0;
+    if (atEdge)
+        return IoResult::success();
+    const std::size_t neighbour = direction == Direction::Down ? selected + 1 : selected - 1;
+    list.exchangeFields(selected, neighbour);
+    list.select(neighbour);
+    return listFile.RewriteListFile(list);
+}
+
+} // namespace
+
+IoResult MoveGameDown(GameList& list, ListFile& listFile)
+{
+    return moveSelectedGame(list, listFile, Direction::Down);
+}
+
+IoResult MoveGameUp(GameList& list, ListFile& listFile)
+{
+    return moveSelectedGame(list, listFile, Direction::Up);
+}
