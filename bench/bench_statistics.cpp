@@ -1,7 +1,8 @@
-#include "ListFixture.h"
+#include "MainWindowFixture.h"
 #include "Unit2/TForm2.h"
 #include "statistics/Statistics.h"
 #include "widgets/QtDialogs.h"
+#include "widgets/ShadowLabel.h"
 
 #include <QWidget>
 
@@ -77,5 +78,31 @@ void BM_OpenStatisticsWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenStatisticsWindow)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The command as the user meets it at the largest list: "Статистика" chosen in the main window until the
+// statistics window, shown and filled, has been drawn.
+void BM_OpenStatisticsFromMainWindowLargest(benchmark::State& state)
+{
+    MainWindowFixture fixture;
+    QtDialogs dialogs;
+    TForm2 statistics(&fixture.window(), fixture.window().gameList(), dialogs);
+    TForm1::ChildWindows children;
+    children.statistics = &statistics;
+    fixture.window().setChildWindows(children);
+    auto* games = statistics.findChild<ShadowLabel*>(QStringLiteral("lbgames"));
+    for (auto _ : state) {
+        fixture.action("N12")->trigger();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(statistics.grab());
+        state.PauseTiming();
+        if (games->text() != QString::number(kLargestList))
+            state.SkipWithError("the statistics window was not filled");
+        games->setText(QString());
+        statistics.close();
+        fixture.settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenStatisticsFromMainWindowLargest)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
