@@ -101,10 +101,18 @@ e2e_start_program()
     e2e_pids+=("$e2e_program_pid")
 }
 
-# The X window of the program's window with this exact title, once it is mapped.
+# The X window of the program's window with this exact title, once it is mapped. (xdotool ignores --name when
+# --pid is given, so the titles are compared here.)
 e2e_window()
 {
-    xdotool search --onlyvisible --pid "$e2e_program_pid" --name "^$1\$" | head -n 1
+    local window
+    for window in $(xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; then
+            echo "$window"
+            break
+        fi
+    done
+    return 0
 }
 
 e2e_window_shown()

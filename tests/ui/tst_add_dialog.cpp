@@ -5,6 +5,7 @@
 #include "list/ListFile.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
+#include "widgets/WindowInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -134,8 +135,7 @@ void AddDialogTest::startWith(const QByteArray& listBytes)
 // As the main window's add command does it.
 void AddDialogTest::open()
 {
-    fixture_->mainWindow.setEnabled(false);
-    fixture_->form->showOverMainWindow();
+    fixture_->form->openOverMainWindow();
     fixture_->form->focusTitleField();
     QTRY_COMPARE(QGuiApplication::focusWindow(), fixture_->form->windowHandle());
 }
@@ -239,7 +239,7 @@ void AddDialogTest::acceptedGameReachesListAndFile()
                                "Very Hard", "07.11.2009", "3"};
     QVERIFY(list.game(1).fields == stored);
     QVERIFY(!fixture_->form->isVisible());
-    QVERIFY(fixture_->mainWindow.isEnabled());
+    QVERIFY(!WindowInput::isRefused(&fixture_->mainWindow));
     QCOMPARE(fixture_->dialogs.shown.size(), std::size_t{0});
 }
 
@@ -255,7 +255,7 @@ void AddDialogTest::duplicateTitleIsRefusedOnTheMessageLine()
     QCOMPARE(fixture_->list.count(), std::size_t{1});
     QCOMPARE(fixture_->fileBytes(), stored);
     QVERIFY(fixture_->form->isVisible());
-    QVERIFY(!fixture_->mainWindow.isEnabled());
+    QVERIFY(WindowInput::isRefused(&fixture_->mainWindow));
 
     type(edit("Edit1"), QStringLiteral(" 2"));
     clickAdd();
@@ -299,7 +299,7 @@ void AddDialogTest::cancelKeepsEverything()
     replaceText(discs(), QStringLiteral("7"));
     QTest::mouseClick(find<QPushButton>("BitBtn2"), Qt::LeftButton);
     QVERIFY(!fixture_->form->isVisible());
-    QVERIFY(fixture_->mainWindow.isEnabled());
+    QVERIFY(!WindowInput::isRefused(&fixture_->mainWindow));
 
     open();
     QCOMPARE(edit("Edit1")->text(), QStringLiteral("Half"));
@@ -315,7 +315,7 @@ void AddDialogTest::cancelKeepsEverything()
 
     // The title bar's close button closes it the same way.
     fixture_->form->close();
-    QVERIFY(fixture_->mainWindow.isEnabled());
+    QVERIFY(!WindowInput::isRefused(&fixture_->mainWindow));
     QCOMPARE(edit("Edit1")->text(), QStringLiteral("Half"));
 }
 
@@ -471,7 +471,7 @@ void AddDialogTest::failedAppendLeavesListAndForm()
     QCOMPARE(fixture_->list.count(), std::size_t{1});
     QVERIFY(!QFile::exists(fixture_->listFile.boundListPath()));
     QVERIFY(fixture_->form->isVisible());
-    QVERIFY(!fixture_->mainWindow.isEnabled());
+    QVERIFY(WindowInput::isRefused(&fixture_->mainWindow));
     QCOMPARE(edit("Edit1")->text(), QStringLiteral("Lost"));
     QVERIFY(combo("ComboBox1")->currentIndex() >= 0);
     QVERIFY(messageLine()->isHidden());

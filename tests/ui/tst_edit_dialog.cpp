@@ -8,6 +8,7 @@
 #include "widgets/FormActivation.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
+#include "widgets/WindowInput.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -133,8 +134,7 @@ void EditDialogTest::loadList(const std::string& fileBytes)
 
 void EditDialogTest::open()
 {
-    main_->setEnabled(false);
-    form_->showOverMainWindow();
+    form_->openOverMainWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
 }
 
@@ -239,7 +239,7 @@ void EditDialogTest::selectedGameIsShownAndCancelDropsChanges()
     typeOver(Edit3(), QString());
     QTest::mouseClick(BitBtn2(), Qt::LeftButton);
     QVERIFY(!form_->isVisible());
-    QVERIFY(main_->isEnabled());
+    QVERIFY(!WindowInput::isRefused(main_.get()));
     QCOMPARE(bytes(list_->field(1, Field::Title)), QByteArray("Quake"));
     QCOMPARE(dataSav(), bytes(kThreeGames));
 
@@ -284,7 +284,7 @@ void EditDialogTest::numberAboveNIsBroughtBackOnLeavingAndGameNIsSaved()
     clickOk();
     QCOMPARE(SpinEdit1()->text(), QStringLiteral("3"));
     QVERIFY(!form_->isVisible());
-    QVERIFY(main_->isEnabled());
+    QVERIFY(!WindowInput::isRefused(main_.get()));
     QCOMPARE(dataSav(), bytes("Doom\r\nFPS\r\nHard\r\n10.12.1993\r\n1\r\n"
                               "Quake\r\nFPS\r\nNormal\r\n22.06.1996\r\n2\r\n"
                               "Myst\r\nQuest\r\nHardcore\r\n24.09.1993\r\n50\r\n"));
@@ -345,7 +345,7 @@ void EditDialogTest::saveRewritesTheFileInListOrderAndRenumbers()
     clickOk();
 
     QVERIFY(!form_->isVisible());
-    QVERIFY(main_->isEnabled());
+    QVERIFY(!WindowInput::isRefused(main_.get()));
     QCOMPARE(dataSav(), bytes("Myst\r\nQuest\r\nInsane\r\n24.09.1993\r\n75\r\n") +
                             cp1251("Квест: Новая игра") + "\r\nrpg\r\n" + "Very Hard\r\n31.12.2020\r\n4\r\n" +
                             "Doom\r\nFPS\r\nHard\r\n10.12.1993\r\n1\r\n");
@@ -459,7 +459,7 @@ void EditDialogTest::failedRewriteIsReportedAndTheDialogStaysOpen()
     QCOMPARE(dialogs_->count(ScriptedDialogs::Kind::Error), 1);
     QVERIFY(dialogs_->last(ScriptedDialogs::Kind::Error)->text.contains(QStringLiteral("Data.sav")));
     QVERIFY(form_->isVisible());
-    QVERIFY(!main_->isEnabled());
+    QVERIFY(WindowInput::isRefused(main_.get()));
     QCOMPARE(bytes(list_->field(0, Field::Title)), QByteArray("Doom 2"));
     QCOMPARE(dataSav(), bytes(kThreeGames));
 }

@@ -7,6 +7,7 @@
 #include "text/Cp1251.h"
 #include "widgets/FormActivation.h"
 #include "widgets/ShadowLabel.h"
+#include "widgets/WindowInput.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -67,6 +68,7 @@ private slots:
     void failedSaveIsReported();
     void wideningWidensTheGenreColumn();
     void pieHasItsOwnCursor();
+    void tabOrderAndKeysOfTheGenreList();
 
 private:
     template <typename T> T* control(const char* name) const
@@ -111,14 +113,12 @@ void StatisticsWindowTest::cleanup()
 
 void StatisticsWindowTest::open()
 {
-    form_->showOverMainWindow();
-    main_->setEnabled(false);
+    form_->openOverMainWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
 }
 
 void StatisticsWindowTest::focusMainWindowAndBack()
 {
-    main_->setEnabled(true);
     main_->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), main_->windowHandle());
     form_->activateWindow();
@@ -181,7 +181,7 @@ void StatisticsWindowTest::recomputesOnEveryActivationWithinTheProgram()
     // Closing empties the chart and enables the main window; the next showing starts afresh.
     form_->close();
     QVERIFY(slices().empty());
-    QVERIFY(main_->isEnabled());
+    QVERIFY(!WindowInput::isRefused(main_.get()));
     QCOMPARE(text("lbgames"), QStringLiteral("7"));
     main_->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), main_->windowHandle());
@@ -327,6 +327,36 @@ void StatisticsWindowTest::pieHasItsOwnCursor()
     moveTo(chart->rect().center());
     form_->close();
     QCOMPARE(chart->cursor().shape(), Qt::ArrowCursor);
+}
+
+void StatisticsWindowTest::tabOrderAndKeysOfTheGenreList()
+{
+    addExampleGames(list_);
+    open();
+    auto* chart = control<PieChart>("Chart1");
+    auto* genres = control<QTableView>("ListView1");
+    chart->setFocus();
+    for (QWidget* next : {static_cast<QWidget*>(control<QPushButton>("BitBtn3")),
+                          static_cast<QWidget*>(control<QPushButton>("BitBtn1")),
+                          static_cast<QWidget*>(genres), static_cast<QWidget*>(chart)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+
+    genres->setFocus();
+    const auto selectedRow = [genres] {
+        const QModelIndexList rows = genres->selectionModel()->selectedRows();
+        return rows.size() == 1 ? rows.front().row() : -1;
+    };
+    QTest::keyClick(genres, Qt::Key_Down);
+    QCOMPARE(selectedRow(), 0);
+    QTest::keyClick(genres, Qt::Key_End);
+    QCOMPARE(selectedRow(), 2);
+    QTest::keyClick(genres, Qt::Key_Home);
+    QCOMPARE(selectedRow(), 0);
+    QTest::keyClick(genres, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), chart);
+    QCOMPARE(selectedRow(), 0);
 }
 
 QTEST_MAIN(StatisticsWindowTest)

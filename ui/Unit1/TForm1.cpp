@@ -7,6 +7,7 @@
 #include "widgets/ChildWindow.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormActivation.h"
+#include "widgets/WindowInput.h"
 
 #include <QAction>
 #include <QEvent>
@@ -41,6 +42,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     createControls();
     createMenus();
     createListPopupMenu();
+    sizeToDesign();
     FormActivation::track(this);
     gameList_.setInsertionHandler([this](std::size_t count) { ListView1Insert(count); });
     applyCommandStates();
@@ -85,13 +87,11 @@ void TForm1::reportIfFailed(const IoResult& result)
         dialogs_.reportError(this, result.error);
 }
 
-// The main window stays disabled while a child window is open; the child enables it again when it closes.
+// The main window refuses input while a child window is open; the child gives it back when it closes.
 void TForm1::openChild(ChildWindow* child)
 {
-    if (!child)
-        return;
-    setEnabled(false);
-    child->showOverMainWindow();
+    if (child)
+        child->openOverMainWindow();
 }
 
 void TForm1::BitBtn2Click()
@@ -121,6 +121,14 @@ void TForm1::N10Click()
 void TForm1::N9Click()
 {
     openChild(children_.about);
+}
+
+// Exit works also while a child window is open, from the tray menu: the main window takes input again so that
+// it can close.
+void TForm1::N2Click()
+{
+    WindowInput::restore(this);
+    close();
 }
 
 void TForm1::BitBtn1Click()
@@ -285,6 +293,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
                 static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
                 onDown ? Image3Click() : Image4Click();
         }
+        break;
+    case QEvent::Resize:
+        if (watched == ListView1->viewport())
+            FormCanResize();
         break;
     case QEvent::MouseButtonDblClick:
         // A double-click anywhere in the list edits, also on an empty list.

@@ -56,12 +56,14 @@ private:
     void createListView();
     void createMenus();
     void createListPopupMenu();
+    void sizeToDesign();
     void layoutControls();
     void FormCanResize();
 
     // Commands.
     void BitBtn2Click();
     void N13Click();
+    void N2Click();
     void BitBtn1Click();
     void N7Click();
     void N31Click();

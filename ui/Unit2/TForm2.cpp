@@ -65,9 +65,7 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QString& cap
     button->setObjectName(QLatin1String(name));
     button->setIconSize(QSize(16, 16));
     button->setAutoDefault(false);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, DesignLook::kNavy);
-    button->setPalette(palette);
+    DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
     return button;
 }
 
@@ -120,7 +118,6 @@ TForm2::TForm2(QWidget* mainWindow, GameList& gameList, Dialogs& dialogs)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Игровая статистика"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(msSansSerif(8));
     createControls();
     resize(kClientSize);

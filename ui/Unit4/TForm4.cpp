@@ -55,14 +55,6 @@ Text listText(const QString& shown, const Text& stored)
     return Cp1251::fromUnicode(shown).value_or(stored);
 }
 
-void setEnabledTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Active, role, colour);
-    palette.setColor(QPalette::Inactive, role, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 TForm4::TForm4(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dialogs& dialogs)
@@ -73,8 +65,6 @@ TForm4::TForm4(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dial
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Редактирование игры"));
-    // Fixed size, with only a close button in the title bar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
     setFont(DesignLook::arial(12, true));
 
@@ -215,9 +205,9 @@ void TForm4::applyDesignColours()
         field->setPalette(palette);
     }
     for (QWidget* field : std::initializer_list<QWidget*>{SpinEdit1, Edit1, Edit3, ComboBox2, SpinEdit2})
-        setEnabledTextColour(field, QPalette::Text, DesignLook::kNavy);
+        DesignLook::setEnabledColour(field, QPalette::Text, DesignLook::kNavy);
     for (QPushButton* button : {BitBtn1, BitBtn2})
-        setEnabledTextColour(button, QPalette::ButtonText, DesignLook::kNavy);
+        DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
 
     QPalette frame = fieldFrame_->palette();
     frame.setColor(QPalette::Light, QColor(120, 170, 235));

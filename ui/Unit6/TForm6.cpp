@@ -119,7 +119,6 @@ TForm6::TForm6(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dial
     , dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("Form6"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Добваление новой игры"));
     setFixedSize(kClientSize);
     createControls();
@@ -248,9 +247,7 @@ void TForm6::paintDesignColours()
     setCaptionColour(Label4, kCaptionBlue);
     for (auto* button : {BitBtn1, BitBtn2}) {
         button->setFont(DesignLook::arial(12, true));
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, DesignLook::kNavy);
-        button->setPalette(palette);
+        DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
     }
 }
 

@@ -1,24 +1,27 @@
 #include "ChildWindow.h"
 
+#include "CloseOnlyTitleBar.h"
 #include "FormActivation.h"
+#include "WindowInput.h"
 
 #include <QCloseEvent>
 #include <QWindow>
 
 ChildWindow::ChildWindow(QWidget* mainWindow)
-    : QWidget(nullptr, Qt::Dialog)
+    : QWidget(nullptr, CloseOnlyTitleBar::kWindowFlags)
     , mainWindow_(mainWindow)
 {
-    // Not a Qt child of the main window: disabling the main window must not disable this one.
+    // Not a Qt child of the main window: its own input must not depend on the main window's.
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Only closing the main window ends the program, whatever child windows are open then.
     setAttribute(Qt::WA_QuitOnClose, false);
     FormActivation::track(this, [this] { FormActivate(); });
 }
 
-void ChildWindow::showOverMainWindow()
+void ChildWindow::openOverMainWindow()
 {
     if (mainWindow_) {
+        WindowInput::refuse(mainWindow_);
         const QRect frame = mainWindow_->frameGeometry();
         move(frame.center() - rect().center());
         // Kept above the main window by the window manager, as a dialog of it.
@@ -32,10 +35,19 @@ void ChildWindow::showOverMainWindow()
     activateWindow();
 }
 
+void ChildWindow::showEvent(QShowEvent* event)
+{
+    // The platform window exists now and is not mapped yet: the window manager reads its kind when it maps
+    // it.
+    if (!event->spontaneous())
+        CloseOnlyTitleBar::describeToWindowManager(this);
+    QWidget::showEvent(event);
+}
+
 void ChildWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     if (mainWindow_)
-        mainWindow_->setEnabled(true);
+        WindowInput::restore(mainWindow_);
     emit closed();
 }
