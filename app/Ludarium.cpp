@@ -5,6 +5,7 @@
 #include "Unit2/TForm2.h"
 #include "Unit4/TForm4.h"
 #include "Unit6/TForm6.h"
+#include "widgets/ApplicationSetup.h"
 #include "widgets/QtDialogs.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int Ludarium(int argc, char* argv[])
         return 0;
 
     QApplication application(argc, argv);
+    ApplicationSetup::apply(application);
     QtDialogs dialogs;
 
     // The main window first, loading Data.sav; the other windows after it, hidden until it opens them.
