@@ -92,6 +92,8 @@ private slots:
     void enterAndEscapeDoNothing();
     void tabOrder_data();
     void tabOrder();
+    void choiceListsAreInputFieldBlue();
+    void keyboardFocusShowsFromTheStart();
 
 private:
     void startWith(const QByteArray& listBytes);
@@ -285,7 +287,7 @@ void AddDialogTest::incompleteFormIsRefusedOnTheMessageLine()
     combo("ComboBox2")->setCurrentIndex(0);
     clickAdd();
     QCOMPARE(fixture_->list.count(), std::size_t{1});
-    QCOMPARE(fixture_->list.field(0, Field::Date), Text("  .  .    "));
+    QCOMPARE(Text(fixture_->list.field(0, Field::Date)), Text("  .  .    "));
 }
 
 void AddDialogTest::cancelKeepsEverything()
@@ -369,7 +371,7 @@ void AddDialogTest::discCountKeepsToItsRange()
     // Pressing the button takes the focus from the field before the button acts.
     clickAdd();
     QCOMPARE(discs()->text(), shown);
-    QCOMPARE(fixture_->list.field(0, Field::Discs), shown.toStdString());
+    QCOMPARE(Text(fixture_->list.field(0, Field::Discs)), shown.toStdString());
     QVERIFY(fixture_->fileBytes().endsWith("\r\n" + shown.toLatin1() + "\r\n"));
 }
 
@@ -554,6 +556,33 @@ void AddDialogTest::tabOrder()
         visited.append(focusedControl());
     }
     QCOMPARE(visited, order);
+}
+
+// The genre and difficulty lists have the light blue of the input fields, not a button's shading.
+void AddDialogTest::choiceListsAreInputFieldBlue()
+{
+    open();
+    const QColor fieldBlue(184, 208, 240);
+    for (const char* name : {"ComboBox1", "ComboBox3"}) {
+        QComboBox* list = combo(name);
+        const QImage shown = list->grab().toImage();
+        for (const QPoint at : {QPoint(6, list->height() / 2), QPoint(list->width() / 2, list->height() / 2)})
+            QCOMPARE(shown.pixelColor(at), fieldBlue);
+    }
+    QCOMPARE(edit("Edit1")->grab().toImage().pixelColor(6, edit("Edit1")->height() / 2), fieldBlue);
+}
+
+// The style draws the focus of buttons and lists only in windows where the keyboard has moved it; in the
+// entry dialogs it shows from the start.
+void AddDialogTest::keyboardFocusShowsFromTheStart()
+{
+    open();
+    QVERIFY(fixture_->form->testAttribute(Qt::WA_KeyboardFocusChange));
+    QPushButton* add = find<QPushButton>("BitBtn1");
+    const QImage unfocused = add->grab().toImage();
+    add->setFocus();
+    QVERIFY(add->hasFocus());
+    QVERIFY(add->grab().toImage() != unfocused);
 }
 
 QTEST_MAIN(AddDialogTest)

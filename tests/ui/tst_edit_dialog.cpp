@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -27,9 +28,9 @@ const std::string kThreeGames = "Doom\r\nFPS\r\nHard\r\n10.12.1993\r\n1\r\n"
                                 "Quake\r\nFPS\r\nNormal\r\n22.06.1996\r\n2\r\n"
                                 "Myst\r\nQuest\r\nInsane\r\n24.09.1993\r\n75\r\n";
 
-QByteArray bytes(const std::string& text)
+QByteArray bytes(std::string_view text)
 {
-    return QByteArray::fromStdString(text);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QByteArray cp1251(const char* utf8)
@@ -61,6 +62,7 @@ private slots:
     void enterAndEscapeDoNothing();
     void tabOrderSkipsDisabledFields();
     void layoutFitsTheFixedClientArea();
+    void genreListOpensOnTheGamesGenre();
 
 private:
     void loadList(const std::string& fileBytes);
@@ -540,6 +542,24 @@ void EditDialogTest::layoutFitsTheFixedClientArea()
     for (int i = 0; i < ComboBox2()->count(); ++i)
         offered << ComboBox2()->itemText(i);
     QCOMPARE(offered, genres);
+}
+
+// The drop-down list of genres opens on the game's own genre, and on none for a genre it does not offer.
+void EditDialogTest::genreListOpensOnTheGamesGenre()
+{
+    loadList(kThreeGames);
+    list_->select(2);
+    open();
+    QCOMPARE(ComboBox2()->currentText(), QStringLiteral("Quest"));
+    QCOMPARE(ComboBox2()->currentIndex(), ComboBox2()->findText(QStringLiteral("Quest")));
+
+    SpinEdit1()->setValue(1);
+    QCOMPARE(ComboBox2()->currentIndex(), ComboBox2()->findText(QStringLiteral("FPS")));
+    list_->setField(0, Field::Genre, Cp1251::fromUtf8("Своя"));
+    SpinEdit1()->setValue(2);
+    SpinEdit1()->setValue(1);
+    QCOMPARE(ComboBox2()->currentIndex(), -1);
+    QCOMPARE(ComboBox2()->currentText(), QStringLiteral("Своя"));
 }
 
 QTEST_MAIN(EditDialogTest)

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -60,6 +61,7 @@ private slots:
     void columnsShareTheWidthOnResize();
     void columnsFillTheVisibleWidthAsTheScrollBarComesAndGoes();
     void theClientAreaBelowTheMenuBarHasItsDesignedSize();
+    void menusShareTheMenuBarsFontAndShowNoEmptyChecks();
 
 private:
     void start(const QByteArray& dataSav);
@@ -590,6 +592,28 @@ void MainWindowTest::theClientAreaBelowTheMenuBarHasItsDesignedSize()
     QCOMPARE(window->minimumSize(), client + QSize(0, window->menuBar()->height()));
     window->resize(300, 200);
     QTRY_COMPARE(window->centralWidget()->size(), client);
+}
+
+void MainWindowTest::menusShareTheMenuBarsFontAndShowNoEmptyChecks()
+{
+    start(record("b") + record("a"));
+    const QString family = QFontInfo(window->menuBar()->font()).family();
+    for (const char* name : {"N1", "N4", "N27", "N24", "N3", "PopupMenu1"})
+        QCOMPARE(QFontInfo(find<QMenu>(name)->font()).family(), family);
+
+    const QList<QAction*> sortItems = {find<QAction>("N28"), find<QAction>("N29"), find<QAction>("N30"),
+                                       find<QAction>("CD1")};
+    for (const QAction* item : sortItems)
+        QVERIFY2(!item->isCheckable(), qPrintable(item->objectName()));
+    find<QAction>("N29")->trigger();
+    for (const QAction* item : sortItems) {
+        const bool chosen = item->objectName() == QLatin1String("N29");
+        QCOMPARE(item->isCheckable(), chosen);
+        QCOMPARE(item->isChecked(), chosen);
+    }
+    // Choosing the marked item again keeps it marked.
+    find<QAction>("N29")->trigger();
+    QVERIFY(find<QAction>("N29")->isChecked());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -42,6 +42,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     createControls();
     createMenus();
     createListPopupMenu();
+    giveMenusTheWindowFont();
     sizeToDesign();
     FormActivation::track(this);
     gameList_.setInsertionHandler([this](std::size_t count) { ListView1Insert(count); });
@@ -170,11 +171,15 @@ void TForm1::N31Click()
     listFile_.LoadListFile(gameList_);
 }
 
-// Each sort item carries its key; the item of the latest sort is the one checked.
+// Each sort item carries its key; the item of the latest sort is the one checked. The others are no check
+// items at all, so that they show no empty box.
 void TForm1::setSortMark(std::optional<Field> key)
 {
-    for (QAction* item : {N28, N29, N30, CD1})
-        item->setChecked(key && item->data().toInt() == static_cast<int>(*key));
+    for (QAction* item : {N28, N29, N30, CD1}) {
+        const bool chosen = key && item->data().toInt() == static_cast<int>(*key);
+        item->setCheckable(chosen);
+        item->setChecked(chosen);
+    }
 }
 
 void TForm1::sortBy(Field key)

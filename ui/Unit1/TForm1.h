@@ -56,6 +56,7 @@ private:
     void createListView();
     void createMenus();
     void createListPopupMenu();
+    void giveMenusTheWindowFont();
     void sizeToDesign();
     void layoutControls();
     void FormCanResize();

@@ -216,8 +216,6 @@ void TForm1::createMenus()
     N29 = menuItem(N27, "N29", QStringLiteral("По жанру игры"));
     N30 = menuItem(N27, "N30", QStringLiteral("По уровню сложности"));
     CD1 = menuItem(N27, "CD1", QStringLiteral("По количеству CD"));
-    for (QAction* mark : {N28, N29, N30, CD1})
-        mark->setCheckable(true);
     N28->setData(static_cast<int>(Field::Title));
     N29->setData(static_cast<int>(Field::Genre));
     N30->setData(static_cast<int>(Field::Difficulty));
@@ -250,6 +248,14 @@ void TForm1::createMenus()
     connect(N21, &QAction::triggered, this, &TForm1::N21Click);
     connect(N22, &QAction::triggered, this, &TForm1::N22Click);
     connect(N23, &QAction::triggered, this, &TForm1::N23Click);
+}
+
+// The drop-down menus are windows of their own, which take the application's font rather than the window's;
+// they get the menu bar's, so that the menus read alike.
+void TForm1::giveMenusTheWindowFont()
+{
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->setFont(menuBar()->font());
 }
 
 void TForm1::createListPopupMenu()

@@ -281,6 +281,9 @@ void TForm4::showGame(std::size_t index)
     loaded_ = EditGame::load(gameList_, index);
     setGameFieldsEnabled(true);
     showText(Edit1, loaded_.title, kTitleLimit);
+    // The drop-down list opens on the game's own genre, when the list offers it.
+    ComboBox2->setCurrentIndex(
+        ComboBox2->findText(Cp1251::toUnicode(loaded_.genre), Qt::MatchFixedString | Qt::MatchCaseSensitive));
     showText(ComboBox2->lineEdit(), loaded_.genre, kGenreLimit);
     showText(Edit3, loaded_.date, kDateLimit);
     ListBox1->setCurrentRow(static_cast<int>(loaded_.difficulty));

@@ -37,10 +37,13 @@ void ChildWindow::openOverMainWindow()
 
 void ChildWindow::showEvent(QShowEvent* event)
 {
-    // The platform window exists now and is not mapped yet: the window manager reads its kind when it maps
-    // it.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        // The platform window exists now and is not mapped yet: the window manager reads its kind when it
+        // maps it.
         CloseOnlyTitleBar::describeToWindowManager(this);
+        // The control with the keyboard focus shows it from the start, not only once Tab has been pressed.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    }
     QWidget::showEvent(event);
 }
 
