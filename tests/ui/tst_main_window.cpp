@@ -62,6 +62,7 @@ private slots:
     void columnsFillTheVisibleWidthAsTheScrollBarComesAndGoes();
     void theClientAreaBelowTheMenuBarHasItsDesignedSize();
     void menusShareTheMenuBarsFontAndShowNoEmptyChecks();
+    void anAddedGameComesIntoView();
 
 private:
     void start(const QByteArray& dataSav);
@@ -614,6 +615,20 @@ void MainWindowTest::menusShareTheMenuBarsFontAndShowNoEmptyChecks()
     // Choosing the marked item again keeps it marked.
     find<QAction>("N29")->trigger();
     QVERIFY(find<QAction>("N29")->isChecked());
+}
+
+void MainWindowTest::anAddedGameComesIntoView()
+{
+    QByteArray games;
+    for (int i = 0; i < 60; ++i)
+        games += record(QByteArray::number(i).constData());
+    start(games);
+    QTableView* list = window->listView();
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+    window->gameList().append(61, {"New", "RPG", "Normal", "01.01.2001", "1"});
+    const QModelIndex added = list->model()->index(60, 1);
+    QCOMPARE(added.data().toString(), QStringLiteral("New"));
+    QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(added)));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -4,6 +4,7 @@
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/WorkingList.h"
+#include "widgets/ReportListView.h"
 
 #include <QMainWindow>
 
@@ -104,7 +105,7 @@ private:
     ShadowLabel* RxLabel1 = nullptr;
     QFrame* Bevel1 = nullptr;
     QLabel* Image2 = nullptr;
-    QTableView* ListView1 = nullptr;
+    ReportListView* ListView1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
     QPushButton* BitBtn4 = nullptr;
     QPushButton* BitBtn1 = nullptr;

@@ -181,6 +181,9 @@ void TForm1::createListView()
                              : std::optional<std::size_t>(static_cast<std::size_t>(rows.front().row())));
     });
     connect(model_, &GameListModel::gameSelectionChanged, this, &TForm1::followListSelection);
+    // A game added at the end comes into view, however long the list (a load resets the list instead).
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int, int last) { ListView1->showRow(last); });
     connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
     connect(ListView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at)); });

@@ -52,6 +52,12 @@ ReportListView::ReportListView(const QFont& font, QWidget* parent)
     setPalette(colours);
 }
 
+void ReportListView::showRow(int row)
+{
+    executeDelayedItemsLayout();
+    scrollTo(model()->index(row, 0, rootIndex()));
+}
+
 // Home and End go to the first and the last row, wherever the focus is; the other keys move as a table
 // moves, by rows since whole rows are selected.
 QModelIndex ReportListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

@@ -15,6 +15,10 @@ class ReportListView final : public QTableView {
 public:
     ReportListView(const QFont& font, QWidget* parent);
 
+    // Scrolls the row into view at once, also right after it was inserted, before the view's own delayed
+    // layout has counted it.
+    void showRow(int row);
+
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
