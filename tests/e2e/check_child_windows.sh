@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Under openbox, which adds minimise and maximise buttons to dialogs unless told otherwise: each child window
-# offers only closing in its title bar. While a child window is open, the main window takes no keys (F10 does
+# opens centred over the main window, also right after the start, and offers only closing in its title bar. While a child window is open, the main window takes no keys (F10 does
 # not end the program); once the child is closed, F10 ends it.
 source "$(dirname "$0")/lib.sh"
 
@@ -18,6 +18,22 @@ only_closing_offered()
     [[ $actions == *_NET_WM_ACTION_CLOSE* && $actions != *MINIMIZE* && $actions != *MAXIMIZE* ]]
 }
 
+# The centre of a window on the screen, as "x y".
+centre()
+{
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$((X + WIDTH / 2)) $((Y + HEIGHT / 2))"
+}
+
+centred_over_main()
+{
+    local mx my cx cy
+    read -r mx my <<<"$(centre "$main")"
+    read -r cx cy <<<"$(centre "$1")"
+    [ $((cx - mx)) -le 40 ] && [ $((mx - cx)) -le 40 ] && [ $((cy - my)) -le 40 ] && [ $((my - cy)) -le 40 ]
+}
+
 window_gone()
 {
     ! e2e_window_shown "$1"
@@ -28,6 +44,7 @@ for command in "F3:Игровая статистика" "ctrl+n:Добвален
     title=${command#*:}
     xdotool windowactivate --sync "$main" key "$key"
     child=$(e2e_wait_for_window "$title")
+    centred_over_main "$child" || e2e_fail "\"$title\" opened at $(centre "$child"), the main window is at $(centre "$main")"
     only_closing_offered "$child" || e2e_fail "\"$title\" offers more than closing: $(xprop -id "$child" _NET_WM_ALLOWED_ACTIONS)"
     xdotool windowactivate --sync "$main" key F10
     # The window manager's close reaches the program after the key, so once the child is gone the key has been

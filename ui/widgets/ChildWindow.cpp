@@ -22,8 +22,9 @@ void ChildWindow::openOverMainWindow()
 {
     if (mainWindow_) {
         WindowInput::refuse(mainWindow_);
-        const QRect frame = mainWindow_->frameGeometry();
-        move(frame.center() - rect().center());
+        // Centred on the main window's client area: its frame, as the window system reports it right after
+        // the start, can still be an empty rectangle at its corner.
+        move(mainWindow_->geometry().center() - rect().center());
         // Kept above the main window by the window manager, as a dialog of it.
         if (QWindow* mainHandle = mainWindow_->windowHandle()) {
             winId();
