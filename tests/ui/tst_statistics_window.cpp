@@ -3,6 +3,7 @@
 #include "Unit2/PieChart.h"
 #include "Unit2/TForm2.h"
 #include "list/GameList.h"
+#include "list/Vocabulary.h"
 #include "statistics/StatisticsReport.h"
 #include "text/Cp1251.h"
 #include "widgets/FormActivation.h"
@@ -69,6 +70,8 @@ private slots:
     void wideningWidensTheGenreColumn();
     void pieHasItsOwnCursor();
     void tabOrderAndKeysOfTheGenreList();
+    void marksNeitherOverlapNorLeaveTheChart_data();
+    void marksNeitherOverlapNorLeaveTheChart();
 
 private:
     template <typename T> T* control(const char* name) const
@@ -357,6 +360,46 @@ void StatisticsWindowTest::tabOrderAndKeysOfTheGenreList()
     QTest::keyClick(genres, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), chart);
     QCOMPARE(selectedRow(), 0);
+}
+
+void StatisticsWindowTest::marksNeitherOverlapNorLeaveTheChart_data()
+{
+    QTest::addColumn<QStringList>("genres");
+    QTest::addColumn<int>("gamesEach");
+    QStringList twenty;
+    for (const Text& genre : AddDialogGenres())
+        twenty << Cp1251::toUnicode(genre);
+    QTest::newRow("twenty genres of 5 % each") << twenty << 1;
+    QStringList longNames;
+    for (int i = 0; i < 8; ++i)
+        longNames << QStringLiteral("Очень длинный жанр номер %1").left(24) + QString::number(i);
+    QTest::newRow("eight long genres") << longNames << 3;
+    QTest::newRow("one genre") << QStringList{QStringLiteral("RPG")} << 5;
+    QTest::newRow("two genres") << QStringList{QStringLiteral("RPG"), QStringLiteral("Quest")} << 2;
+}
+
+void StatisticsWindowTest::marksNeitherOverlapNorLeaveTheChart()
+{
+    QFETCH(QStringList, genres);
+    QFETCH(int, gamesEach);
+    for (const QString& genre : genres)
+        addGames(list_, static_cast<std::size_t>(gamesEach), Cp1251::fromUnicode(genre)->c_str(), "Normal");
+    open();
+    auto* chart = control<PieChart>("Chart1");
+    QCOMPARE(slices().size(), static_cast<std::size_t>(genres.size()));
+    for (const QSize size : {chart->size(), chart->size() + QSize(300, 200)}) {
+        chart->resize(size);
+        const std::vector<QRectF> frames = chart->markFrames();
+        QCOMPARE(frames.size(), slices().size());
+        const QRectF inside = QRectF(chart->rect()).adjusted(2, 2, -2, -2);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            QVERIFY2(inside.contains(frames[i]),
+                     qPrintable(QStringLiteral("mark %1 leaves the chart").arg(i)));
+            for (std::size_t j = i + 1; j < frames.size(); ++j)
+                QVERIFY2(!frames[i].intersects(frames[j]),
+                         qPrintable(QStringLiteral("marks %1 and %2").arg(i).arg(j)));
+        }
+    }
 }
 
 QTEST_MAIN(StatisticsWindowTest)
