@@ -1,5 +1,6 @@
 #include "Ludarium.h"
 
+#include "ExitDeadline.h"
 #include "SingleInstanceMarker.h"
 #include "Unit1/TForm1.h"
 #include "Unit2/TForm2.h"
@@ -9,6 +10,12 @@
 #include "widgets/QtDialogs.h"
 
 #include <QApplication>
+
+namespace {
+
+constexpr std::chrono::milliseconds kTeardownGrace(100);
+
+} // namespace
 
 int Ludarium(int argc, char* argv[])
 {
@@ -35,6 +42,9 @@ int Ludarium(int argc, char* argv[])
     Form1.show();
     QApplication::exec();
 
+    // Every change was written when it was made; with the marker withdrawn a new copy may start at once, and
+    // the teardown that follows gets a short while before the process ends anyway.
     marker.withdraw();
+    ExitDeadline::arm(kTeardownGrace);
     return 0;
 }
