@@ -51,7 +51,8 @@ bool near(const QColor& a, const QColor& b)
 
 bool samePicture(const QIcon& icon, int number)
 {
-    return icon.pixmap(16, 16).toImage() == TrayPictures::pixmap(number).toImage();
+    const TrayPictures pictures;
+    return icon.pixmap(16, 16).toImage() == pictures.pixmap(number).toImage();
 }
 
 } // namespace
@@ -256,8 +257,10 @@ void SettingsWindowTest::aFailedStartupKeepsTheDesignedLook()
     QCOMPARE(form->minimumSize(), form->maximumSize());
     const QColor checkBoxGround(141, 180, 231);
     for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"}) {
-        QCOMPARE(find<QCheckBox>(name)->palette().color(QPalette::Window), checkBoxGround);
-        QCOMPARE(find<QCheckBox>(name)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        auto* box = find<QCheckBox>(name);
+        const QImage drawn = box->grab().toImage();
+        QCOMPARE(drawn.pixelColor(drawn.width() - 2, drawn.height() / 2), checkBoxGround);
+        QCOMPARE(box->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     }
     for (const char* name : {"ComboBox1", "ComboBox2"})
         QCOMPARE(find<QComboBox>(name)->palette().color(QPalette::Base), QColor(184, 208, 240));

@@ -1,7 +1,6 @@
 #include "TrayIcon.h"
 
 #include "SystemDesktopShell.h"
-#include "TrayPictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +50,7 @@ TrayIcon::TrayIcon(QMainWindow& mainWindow, Commands commands)
     , systemShell_(std::make_unique<SystemDesktopShell>())
     , shell_(systemShell_.get())
 {
-    RxTrayIcon1 = new QSystemTrayIcon(TrayPictures::icon(0), this);
+    RxTrayIcon1 = new QSystemTrayIcon(pictures_.icon(0), this);
     RxTrayIcon1->setObjectName(QStringLiteral("RxTrayIcon1"));
     RxTrayIcon1->setToolTip(QStringLiteral("Ludarium  - -  v 2.41"));
     createMenu(commands);
@@ -103,7 +102,7 @@ bool TrayIcon::hasNotificationArea() const
 
 void TrayIcon::setPicture(int number)
 {
-    RxTrayIcon1->setIcon(TrayPictures::icon(number));
+    RxTrayIcon1->setIcon(pictures_.icon(number));
 }
 
 void TrayIcon::setShown(bool shown)

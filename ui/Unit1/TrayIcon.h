@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TrayPictures.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -47,6 +49,7 @@ public:
     // taskbar button follows what taskbarBoxTicked says at that moment.
     void installWindowStateHooks(std::function<bool()> taskbarBoxTicked);
 
+    const TrayPictures& pictures() const { return pictures_; }
     QSystemTrayIcon* icon() const { return RxTrayIcon1; }
     QMenu* menu() const { return popuptray.get(); }
 
@@ -68,6 +71,7 @@ private:
     void rememberActiveWindow();
 
     QMainWindow& mainWindow_;
+    TrayPictures pictures_;
     std::unique_ptr<DesktopShell> systemShell_;
     DesktopShell* shell_;
     std::function<bool()> taskbarBoxTicked_;

@@ -4,7 +4,6 @@
 #include "PickList.h"
 #include "Unit1/TForm1.h"
 #include "Unit1/TrayIcon.h"
-#include "Unit1/TrayPictures.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ShadowLabel.h"
@@ -175,6 +174,8 @@ void TForm5::paintDesignColours()
         palette.setColor(QPalette::Window, kCheckBoxBlue);
         palette.setColor(QPalette::WindowText, DesignLook::kNavy);
         box->setPalette(palette);
+        // The box fills its whole rectangle with its Window colour, as a label would.
+        box->setBackgroundRole(QPalette::Window);
         box->setAutoFillBackground(true);
     }
     for (PickList* list : {ComboBox1, ComboBox2}) {
@@ -272,7 +273,7 @@ void TForm5::ComboBox2Change()
 
 void TForm5::TrackBar1Change(int position)
 {
-    Image2->setPixmap(TrayPictures::pixmap(position));
+    Image2->setPixmap(mainWindow_.tray().pictures().pixmap(position));
     mainWindow_.tray().setPicture(position);
 }
 
@@ -312,7 +313,7 @@ void TForm5::setGridLines(bool on)
 void TForm5::setTrayPicture(int number)
 {
     mainWindow_.tray().setPicture(number);
-    Image2->setPixmap(TrayPictures::pixmap(number));
+    Image2->setPixmap(mainWindow_.tray().pictures().pixmap(number));
     TrackBar1->setValue(number);
 }
 
