@@ -7,6 +7,7 @@ source "$(dirname "$0")/tray.sh"
 e2e_start_display
 e2e_start_window_manager
 e2e_start_tray_host
+e2e_wait_for_tray_panel
 folder=$(e2e_program_folder "$1")
 
 e2e_start_program "$folder"

@@ -1,6 +1,13 @@
 # Steps shared by the tray checks: finding the program's icon in the tray host, telling which of the seven
 # pictures it shows, its menu, and the main window's state as the window manager keeps it. Sourced after lib.sh.
 
+# The tray host takes the notification area before it maps its panel; a program started earlier would find no
+# notification area and keep its taskbar button.
+e2e_wait_for_tray_panel()
+{
+    e2e_wait_for 10 xdotool search --onlyvisible --classname panel || e2e_fail "the tray host showed no panel"
+}
+
 # The icon's window, embedded in the tray host's panel, once it is there. (awk reads on to the end: an early
 # exit would break the pipe under pipefail.)
 e2e_tray_icon()
@@ -77,9 +84,13 @@ e2e_tray_menu_open()
 # Opens the tray menu with the right button and chooses its item number n (1 for "О программе").
 e2e_tray_menu_choose()
 {
-    local icon=$1 item=$2
-    xdotool mousemove --window "$icon" 5 5 click 3
-    e2e_wait_for 10 e2e_tray_menu_open || e2e_fail "the tray menu did not open"
+    local icon=$1 item=$2 attempt
+    # A click that comes while the program is still busy with the last menu can be lost: click again.
+    for attempt in 1 2 3 4 5; do
+        xdotool mousemove --window "$icon" 5 5 click 3
+        e2e_wait_for 2 e2e_tray_menu_open && break
+        [ "$attempt" -lt 5 ] || e2e_fail "the tray menu did not open"
+    done
     xdotool key --repeat "$item" Down key Return
     e2e_wait_for 10 eval '! e2e_tray_menu_open' || e2e_fail "the tray menu did not close"
 }
