@@ -31,11 +31,7 @@ ProgramFiles ProgramFiles::locate()
 {
     // The executable's own folder, whatever the current folder and however it was started.
     const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    return forExecutableIn(QFileInfo(executable).absolutePath());
-}
-
-ProgramFiles ProgramFiles::forExecutableIn(const QString& executableFolder)
-{
+    const QString executableFolder = QFileInfo(executable).absolutePath();
     if (installedWithMenuEntry(executableFolder) || !userCanWrite(executableFolder))
         return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
     return {QDir::cleanPath(executableFolder)};

@@ -8,8 +8,6 @@
 struct ProgramFiles {
     // The files of the running executable.
     static ProgramFiles locate();
-    // The files of an executable in executableFolder.
-    static ProgramFiles forExecutableIn(const QString& executableFolder);
 
     QString dataSav() const;
     QString configSav() const;
