@@ -1,5 +1,8 @@
 #include "Ludarium.h"
 
+#include "CommandLine.h"
+#include "ProgramFiles.h"
+#include "ProgramIdentity.h"
 #include "SingleInstanceMarker.h"
 #include "Unit1/TForm1.h"
 #include "Unit2/TForm2.h"
@@ -25,24 +28,29 @@ public:
 
 int Ludarium(int argc, char* argv[])
 {
+    describeProgram();
+    const ProgramFiles files = ProgramFiles::locate();
+    if (const auto exitCode = answerCommandLine(argc, argv, files))
+        return *exitCode;
+
     // A second copy ends at once and silently; the running one is not disturbed.
     SingleInstanceMarker marker(QStringLiteral("MyProgram"));
     if (!marker.tryRegister())
         return 0;
+    files.createFolder();
 
     QApplication application(argc, argv);
     QtDialogs dialogs;
 
-    const QString programFolder = QCoreApplication::applicationDirPath();
     DesignedAppearance appearance;
 
     // The main window first, loading Data.sav; the other windows after it, hidden until it opens them.
-    TForm1 Form1(dialogs, programFolder);
+    TForm1 Form1(dialogs, files.folder);
     TForm4 Form4(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
     TForm2 Form2(&Form1, Form1.gameList(), dialogs);
     TForm6 Form6(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
     // The settings window last: as it is made it reads Config.sav and applies it to all the others.
-    TForm5 Form5(Form1, &Form2, appearance, dialogs, programFolder);
+    TForm5 Form5(Form1, &Form2, appearance, dialogs, files.folder);
     TForm1::ChildWindows children;
     children.edit = &Form4;
     children.statistics = &Form2;
