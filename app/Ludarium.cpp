@@ -1,11 +1,16 @@
 #include "Ludarium.h"
 
+#include "CommandLine.h"
 #include "ExitDeadline.h"
+#include "ProgramFiles.h"
+#include "ProgramIdentity.h"
 #include "SingleInstanceMarker.h"
 #include "Unit1/TForm1.h"
 #include "Unit2/TForm2.h"
 #include "Unit4/TForm4.h"
 #include "Unit6/TForm6.h"
+#include "options/Appearance.h"
+#include "options/TForm5.h"
 #include "widgets/ApplicationSetup.h"
 #include "widgets/QtDialogs.h"
 
@@ -15,28 +20,47 @@ namespace {
 
 constexpr std::chrono::milliseconds kTeardownGrace(100);
 
+// Until the colour schemes and the cursor sets are built, every window keeps its designed look.
+class DesignedAppearance final : public Appearance {
+public:
+    void LoadCursors() override {}
+    void ApplyCursorSet(int) override {}
+    void ApplyColourScheme(int) override {}
+};
+
 } // namespace
 
 int Ludarium(int argc, char* argv[])
 {
+    describeProgram();
+    const ProgramFiles files = ProgramFiles::locate();
+    if (const auto exitCode = answerCommandLine(argc, argv, files))
+        return *exitCode;
+
     // A second copy ends at once and silently; the running one is not disturbed.
     SingleInstanceMarker marker(QStringLiteral("MyProgram"));
     if (!marker.tryRegister())
         return 0;
+    files.createFolder();
 
     QApplication application(argc, argv);
     ApplicationSetup::apply(application);
     QtDialogs dialogs;
 
+    DesignedAppearance appearance;
+
     // The main window first, loading Data.sav; the other windows after it, hidden until it opens them.
-    TForm1 Form1(dialogs, QCoreApplication::applicationDirPath());
+    TForm1 Form1(dialogs, files.folder);
     TForm4 Form4(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
     TForm2 Form2(&Form1, Form1.gameList(), dialogs);
     TForm6 Form6(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
+    // The settings window last: as it is made it reads Config.sav and applies it to all the others.
+    TForm5 Form5(Form1, &Form2, appearance, dialogs, files.folder);
     TForm1::ChildWindows children;
     children.edit = &Form4;
     children.statistics = &Form2;
     children.add = &Form6;
+    children.settings = &Form5;
     Form1.setChildWindows(children);
 
     Form1.show();

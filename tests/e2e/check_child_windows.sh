@@ -39,7 +39,8 @@ window_gone()
     ! e2e_window_shown "$1"
 }
 
-for command in "F3:Игровая статистика" "ctrl+n:Добваление новой игры" "ctrl+e:Редактирование игры"; do
+for command in "F3:Игровая статистика" "ctrl+n:Добваление новой игры" "ctrl+e:Редактирование игры" \
+    "alt+s:Настройки программы"; do
     key=${command%%:*}
     title=${command#*:}
     xdotool windowactivate --sync "$main" key "$key"

@@ -101,18 +101,11 @@ e2e_start_program()
     e2e_pids+=("$e2e_program_pid")
 }
 
-# The X window of the program's window with this exact title, once it is mapped. (xdotool ignores --name when
-# --pid is given, so the titles are compared here.)
+# The X window of the program's window with this exact title, once it is mapped. Without --all, xdotool
+# takes any window of the process, whatever its title.
 e2e_window()
 {
-    local window
-    for window in $(xdotool search --onlyvisible --pid "$e2e_program_pid" 2>/dev/null); do
-        if [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; then
-            echo "$window"
-            break
-        fi
-    done
-    return 0
+    xdotool search --all --onlyvisible --pid "$e2e_program_pid" --name "^$1\$" | head -n 1
 }
 
 e2e_window_shown()

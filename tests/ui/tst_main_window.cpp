@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "ScriptedDialogs.h"
 #include "Unit1/TForm1.h"
+#include "Unit1/TrayIcon.h"
 #include "text/Cp1251.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/WindowInput.h"
@@ -601,6 +602,7 @@ void MainWindowTest::menusShareTheMenuBarsFontAndShowNoEmptyChecks()
     const QString family = QFontInfo(window->menuBar()->font()).family();
     for (const char* name : {"N1", "N4", "N27", "N24", "N3", "PopupMenu1"})
         QCOMPARE(QFontInfo(find<QMenu>(name)->font()).family(), family);
+    QCOMPARE(QFontInfo(window->tray().menu()->font()).family(), family);
 
     const QList<QAction*> sortItems = {find<QAction>("N28"), find<QAction>("N29"), find<QAction>("N30"),
                                        find<QAction>("CD1")};

@@ -42,6 +42,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     createControls();
     createMenus();
     createListPopupMenu();
+    createTray();
     giveMenusTheWindowFont();
     sizeToDesign();
     FormActivation::track(this);
@@ -57,6 +58,7 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
+    installWindowStateHooks();
     listFile_.setWorkingListPath(listFile_.primaryListPath());
     listFile_.LoadListFile(gameList_);
 }

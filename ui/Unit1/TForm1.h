@@ -20,6 +20,7 @@ class QMenu;
 class QPushButton;
 class QTableView;
 class ShadowLabel;
+class TrayIcon;
 
 // The main window: shows the game list and starts every command. It owns the list, its file and paths.
 class TForm1 : public QMainWindow {
@@ -45,6 +46,8 @@ public:
     ListFile& listFile() { return listFile_; }
     Dialogs& dialogs() { return dialogs_; }
     QTableView* listView() const { return ListView1; }
+    // The tray icon with its menu, the taskbar button and the window-state commands (TForm1Tray.cpp).
+    TrayIcon& tray() { return *tray_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -57,6 +60,8 @@ private:
     void createListView();
     void createMenus();
     void createListPopupMenu();
+    void createTray();
+    void installWindowStateHooks();
     void giveMenusTheWindowFont();
     void sizeToDesign();
     void layoutControls();
@@ -136,4 +141,5 @@ private:
     QAction* N11 = nullptr;
     QAction* N13 = nullptr;
     QAction* N8 = nullptr;
+    TrayIcon* tray_ = nullptr;
 };

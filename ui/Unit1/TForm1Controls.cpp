@@ -1,6 +1,7 @@
 // Building the main window: its controls, menus and layout.
 #include "GameListModel.h"
 #include "TForm1.h"
+#include "TrayIcon.h"
 #include "widgets/DesignLook.h"
 #include "widgets/ReportListView.h"
 #include "widgets/ShadowLabel.h"
@@ -254,11 +255,12 @@ void TForm1::createMenus()
 }
 
 // The drop-down menus are windows of their own, which take the application's font rather than the window's;
-// they get the menu bar's, so that the menus read alike.
+// they get the menu bar's, the tray menu too, so that the menus read alike.
 void TForm1::giveMenusTheWindowFont()
 {
     for (QMenu* menu : findChildren<QMenu*>())
         menu->setFont(menuBar()->font());
+    tray_->menu()->setFont(menuBar()->font());
 }
 
 void TForm1::createListPopupMenu()

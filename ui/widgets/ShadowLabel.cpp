@@ -38,6 +38,12 @@ void ShadowLabel::setShadowSize(int pixels)
     update();
 }
 
+void ShadowLabel::setShadowCorner(ShadowCorner corner)
+{
+    shadowCorner_ = corner;
+    update();
+}
+
 void ShadowLabel::setAlignment(Qt::Alignment alignment)
 {
     alignment_ = alignment;
@@ -54,10 +60,16 @@ void ShadowLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setFont(font());
-    const QRect area = rect().adjusted(0, 0, -shadowSize_, -shadowSize_);
+    const bool left = shadowCorner_ == ShadowCorner::BelowLeft || shadowCorner_ == ShadowCorner::AboveLeft;
+    const bool above = shadowCorner_ == ShadowCorner::AboveLeft || shadowCorner_ == ShadowCorner::AboveRight;
+    // The text leaves room for its shadow on the shadow's side.
+    const QPoint textAt(left ? shadowSize_ : 0, above ? shadowSize_ : 0);
+    const QRect area = rect().adjusted(0, 0, -shadowSize_, -shadowSize_).translated(textAt);
     if (shadowSize_ > 0) {
         painter.setPen(shadowColor_);
-        painter.drawText(area.translated(shadowSize_, shadowSize_), static_cast<int>(alignment_), text_);
+        const int dx = left ? -shadowSize_ : shadowSize_;
+        const int dy = above ? -shadowSize_ : shadowSize_;
+        painter.drawText(area.translated(dx, dy), static_cast<int>(alignment_), text_);
     }
     painter.setPen(textColor_);
     painter.drawText(area, static_cast<int>(alignment_), text_);
