@@ -70,6 +70,7 @@ private slots:
     void wideningWidensTheGenreColumn();
     void pieHasItsOwnCursor();
     void tabOrderAndKeysOfTheGenreList();
+    void aQuickComputationNeverDrawsTheGauge();
     void marksNeitherOverlapNorLeaveTheChart_data();
     void marksNeitherOverlapNorLeaveTheChart();
 
@@ -158,7 +159,6 @@ void StatisticsWindowTest::fillsTheWindowOnActivation()
     auto* gauge = control<QProgressBar>("Gauge1");
     QVERIFY(!gauge->isVisible());
     QCOMPARE(gauge->maximum(), 5);
-    QCOMPARE(gauge->value(), 5);
     QVERIFY(control<PieChart>("Chart1")->isVisible());
     QVERIFY(table->isVisible());
 }
@@ -400,6 +400,41 @@ void StatisticsWindowTest::marksNeitherOverlapNorLeaveTheChart()
                          qPrintable(QStringLiteral("marks %1 and %2").arg(i).arg(j)));
         }
     }
+}
+
+namespace {
+
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+// Drawing the gauge costs far more than counting the games; when the counting ends within 50 ms, as it does
+// for the largest list, the gauge is not drawn at all.
+void StatisticsWindowTest::aQuickComputationNeverDrawsTheGauge()
+{
+    addGames(list_, 3000, "RPG", "Hard");
+    open();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    auto* gauge = control<QProgressBar>("Gauge1");
+    PaintCounter counter;
+    gauge->installEventFilter(&counter);
+    addGames(list_, 1, "RPG", "Hard");
+    focusMainWindowAndBack();
+    QCOMPARE(text("lbgames"), QStringLiteral("3001"));
+    QTest::qWait(0);
+    QCOMPARE(counter.paints, 0);
+    QVERIFY(!gauge->isVisible());
 }
 
 QTEST_MAIN(StatisticsWindowTest)

@@ -50,7 +50,10 @@ void ChildWindow::showEvent(QShowEvent* event)
 
 void ChildWindow::closeEvent(QCloseEvent* event)
 {
-    event->accept();
+    // Hidden rather than closed: Qt destroys the platform window of a closed window, and every showing would
+    // have to make it anew.
+    event->ignore();
+    hide();
     if (mainWindow_)
         WindowInput::restore(mainWindow_);
     emit closed();
