@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +65,7 @@ private slots:
     void theClientAreaBelowTheMenuBarHasItsDesignedSize();
     void menusShareTheMenuBarsFontAndShowNoEmptyChecks();
     void anAddedGameComesIntoView();
+    void theViewIsToldOfEachCommandInOneStep();
 
 private:
     void start(const QByteArray& dataSav);
@@ -631,6 +633,42 @@ void MainWindowTest::anAddedGameComesIntoView()
     const QModelIndex added = list->model()->index(60, 1);
     QCOMPARE(added.data().toString(), QStringLiteral("New"));
     QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(added)));
+}
+
+// Each command tells the view what changed in one step, never row by row, however long the list: a sort or a
+// renumbering is one change of all rows, a delete one removed row and the renumbering after it, a load one
+// reset.
+void MainWindowTest::theViewIsToldOfEachCommandInOneStep()
+{
+    QByteArray games;
+    for (int i = 0; i < 50; ++i)
+        games += record(QByteArray::number(50 - i).constData());
+    start(games);
+    const QAbstractItemModel* model = window->listView()->model();
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QSignalSpy layout(model, &QAbstractItemModel::layoutChanged);
+    const auto allRows = [model](const QList<QVariant>& signal) {
+        return signal[0].toModelIndex().row() == 0 && signal[1].toModelIndex().row() == model->rowCount() - 1;
+    };
+
+    find<QAction>("N28")->trigger();
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(allRows(changed.takeFirst()));
+
+    select(10);
+    find<QPushButton>("BitBtn1")->click();
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(allRows(changed.takeFirst()));
+
+    find<QAction>("N31")->trigger();
+    QVERIFY(reset.count() >= 1);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(layout.count(), 0);
 }
 
 QTEST_MAIN(MainWindowTest)
