@@ -63,6 +63,7 @@ private slots:
     void tabOrderSkipsDisabledFields();
     void layoutFitsTheFixedClientArea();
     void genreListOpensOnTheGamesGenre();
+    void theDifficultyListShowsItsFocus();
 
 private:
     void loadList(const std::string& fileBytes);
@@ -560,6 +561,29 @@ void EditDialogTest::genreListOpensOnTheGamesGenre()
     SpinEdit1()->setValue(1);
     QCOMPARE(ComboBox2()->currentIndex(), -1);
     QCOMPARE(ComboBox2()->currentText(), QStringLiteral("Своя"));
+}
+
+// With the keyboard focus the difficulty list frames its current row, also on the selection's colour.
+void EditDialogTest::theDifficultyListShowsItsFocus()
+{
+    loadList(kThreeGames);
+    list_->select(0);
+    open();
+    QListWidget* levels = ListBox1();
+    const QRect row = levels->visualItemRect(levels->currentItem());
+    const QColor frame = levels->palette().color(QPalette::HighlightedText);
+    const auto framed = [&] {
+        const QImage shown = levels->viewport()->grab().toImage();
+        for (int x = row.left(); x <= row.right(); ++x) {
+            if (shown.pixelColor(x, row.top()) == frame)
+                return true;
+        }
+        return false;
+    };
+    BitBtn2()->setFocus();
+    QVERIFY(!framed());
+    levels->setFocus();
+    QVERIFY(framed());
 }
 
 QTEST_MAIN(EditDialogTest)

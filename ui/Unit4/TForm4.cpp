@@ -7,6 +7,7 @@
 #include "text/Cp1251.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
+#include "widgets/ItemFocusDelegate.h"
 #include "widgets/ListTextValidator.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
@@ -144,6 +145,7 @@ void TForm4::createControls()
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setItemDelegate(new ItemFocusDelegate(ListBox1));
     ListBox1->setUniformItemSizes(true);
     ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
