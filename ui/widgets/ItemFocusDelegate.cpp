@@ -10,11 +10,16 @@ void ItemFocusDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     QStyledItemDelegate::paint(painter, item, index);
     if (!option.state.testFlag(QStyle::State_HasFocus))
         return;
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
-    painter->save();
-    painter->setPen(
-        QPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 1, Qt::DotLine));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5));
-    painter->restore();
+    drawFocusFrame(*painter, option.rect, option.palette, option.state.testFlag(QStyle::State_Selected));
+}
+
+void ItemFocusDelegate::drawFocusFrame(QPainter& painter, const QRect& rect, const QPalette& palette,
+                                       bool selected)
+{
+    painter.save();
+    painter.setPen(
+        QPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.restore();
 }

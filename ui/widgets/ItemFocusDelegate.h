@@ -13,4 +13,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+    // The frame itself, for views that frame a whole row of cells.
+    static void drawFocusFrame(QPainter& painter, const QRect& rect, const QPalette& palette, bool selected);
 };

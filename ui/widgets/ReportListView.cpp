@@ -1,6 +1,7 @@
 #include "ReportListView.h"
 
 #include "DesignLook.h"
+#include "ItemFocusDelegate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -105,19 +106,16 @@ void ReportListView::updateRow(const QModelIndex& index)
         viewport()->update(rowRect(index));
 }
 
-// A dotted frame in the text colour of the row, clear on the light blue ground and on the selection alike.
+// The focus frame surrounds the current row.
 void ReportListView::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
     const QModelIndex current = currentIndex();
     if (!hasFocus() || !current.isValid())
         return;
-    const bool selected = selectionModel()->isRowSelected(current.row(), current.parent());
     QPainter painter(viewport());
-    painter.setPen(
-        QPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text), 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rowRect(current).adjusted(0, 0, -1, -1));
+    ItemFocusDelegate::drawFocusFrame(painter, rowRect(current), palette(),
+                                      selectionModel()->isRowSelected(current.row(), current.parent()));
 }
 
 void ReportListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
