@@ -10,10 +10,41 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+
 // Loading and writing the largest list, each beside a floor that does only the unavoidable part of the work:
 // reading the same bytes and counting their line ends, or writing the same bytes through the same atomic
-// method.
+// method. The reading cases count the page faults of an iteration: each one is a fresh page that the
+// allocator asked the system for.
 namespace {
+
+long minorPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Counts the page faults from its creation to the end of the benchmark, per iteration.
+class PageFaultCounter {
+public:
+    explicit PageFaultCounter(benchmark::State& state)
+        : state_(state)
+        , start_(minorPageFaults())
+    {}
+    ~PageFaultCounter()
+    {
+        const auto iterations =
+            static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1));
+        state_.counters["page_faults"] = static_cast<double>(minorPageFaults() - start_) / iterations;
+    }
+    PageFaultCounter(const PageFaultCounter&) = delete;
+    PageFaultCounter& operator=(const PageFaultCounter&) = delete;
+
+private:
+    benchmark::State& state_;
+    long start_;
+};
 
 struct LargestListFile {
     QTemporaryDir folder;
@@ -37,6 +68,7 @@ LargestListFile& fixture()
 void BM_ReadAndCountLineEnds(benchmark::State& state)
 {
     auto& f = fixture();
+    const PageFaultCounter faults(state);
     for (auto _ : state) {
         QFile file(f.listFile.primaryListPath());
         file.open(QIODevice::ReadOnly);
@@ -47,15 +79,36 @@ void BM_ReadAndCountLineEnds(benchmark::State& state)
 }
 BENCHMARK(BM_ReadAndCountLineEnds)->Unit(benchmark::kMillisecond);
 
+// The load at start-up, into a list that holds nothing yet.
 void BM_LoadListFile(benchmark::State& state)
 {
     auto& f = fixture();
+    std::size_t games = 0;
+    const PageFaultCounter faults(state);
+    for (auto _ : state) {
+        GameList list;
+        f.listFile.LoadListFile(list);
+        games = list.count();
+        state.PauseTiming();
+        list = GameList();
+        state.ResumeTiming();
+    }
+    state.counters["games"] = static_cast<double>(games);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
+}
+BENCHMARK(BM_LoadListFile)->Unit(benchmark::kMillisecond);
+
+// A refresh: the list that is replaced holds the largest list already.
+void BM_LoadListFileIntoFullList(benchmark::State& state)
+{
+    auto& f = fixture();
+    const PageFaultCounter faults(state);
     for (auto _ : state)
         f.listFile.LoadListFile(f.list);
     state.counters["games"] = static_cast<double>(f.list.count());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
 }
-BENCHMARK(BM_LoadListFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadListFileIntoFullList)->Unit(benchmark::kMillisecond);
 
 void BM_AtomicWriteOfTheSameBytes(benchmark::State& state)
 {

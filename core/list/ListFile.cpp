@@ -1,6 +1,7 @@
 #include "list/ListFile.h"
 
 #include "io/AtomicFile.h"
+#include "io/RegularFile.h"
 #include "list/GameList.h"
 #include "list/ListFormat.h"
 
@@ -50,25 +51,27 @@ QString ListFile::primaryListPath() const
 
 ListFile::LoadOutcome ListFile::LoadListFile(GameList& list)
 {
-    list.clear();
+    // The new list is read into the room of the old one.
+    GameStore games = list.takeAll();
+    games.clear();
     boundListPath_ = workingListPath_;
-    QFile file(boundListPath_);
-    if (!file.exists()) {
+    const FileReading reading = readRegularFile(boundListPath_, games.textBlock());
+    if (reading.status == FileReading::Status::Missing) {
         // Created silently; a folder where nothing can be created shows its error at the first write.
+        QFile file(boundListPath_);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             file.close();
         guarded_.erase(guardKey(boundListPath_));
         return LoadOutcome::Created;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!reading.ok() && games.textBlock().empty()) {
         guarded_.insert(guardKey(boundListPath_));
         return LoadOutcome::Unreadable;
     }
-    const QByteArray bytes = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    list.replaceAll(
-        ListFormat::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
-    if (readFailed) {
+    // What was read before a read error still shows, but the file stays guarded.
+    ListFormat::parseTextBlock(games);
+    list.replaceAll(std::move(games));
+    if (!reading.ok()) {
         guarded_.insert(guardKey(boundListPath_));
         return LoadOutcome::Unreadable;
     }

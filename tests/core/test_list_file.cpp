@@ -16,11 +16,11 @@ namespace {
 
 using Games = std::vector<GameFields>;
 
-Games fieldsOf(const std::vector<GameRecord>& records)
+Games fieldsOf(const GameStore& games)
 {
     Games result;
-    for (const auto& record : records)
-        result.push_back(record.fields);
+    for (std::size_t i = 0; i < games.count(); ++i)
+        result.push_back(games.game(i).fields);
     return result;
 }
 
@@ -77,8 +77,8 @@ TEST_P(ReadingRules, LoadsAs)
 {
     const auto records = ListFormat::parse(GetParam().bytes);
     EXPECT_EQ(fieldsOf(records), GetParam().games);
-    for (std::size_t k = 0; k < records.size(); ++k)
-        EXPECT_EQ(records[k].position, k + 1);
+    for (std::size_t k = 0; k < records.count(); ++k)
+        EXPECT_EQ(records.position(k), k + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ListFormat, ReadingRules, ::testing::ValuesIn(readCases()),

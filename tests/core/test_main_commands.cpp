@@ -58,7 +58,7 @@ TEST_F(EnablingFixture, TheFirstGameEnablesTheGameCommandsAndALastDeleteDisables
 TEST_F(EnablingFixture, ALoadOfAnEmptyListLeavesThemButTheMainMenuRuleRunsOnTheNextChange)
 {
     add();
-    list.replaceAll({});
+    list.replaceAll(GameStore());
     EXPECT_TRUE(enabling.isEnabled(Command::EditPopup)) << "a load never touches the commands";
     enabling.setListCommandsEnabled(true);
     // The list commands changed, so the main-menu rule runs on the empty list.
@@ -74,14 +74,17 @@ TEST_F(EnablingFixture, ALoadOfAnEmptyListLeavesThemButTheMainMenuRuleRunsOnTheN
 TEST_F(EnablingFixture, AnUnchangedMenuRunsNoRule)
 {
     add();
-    list.replaceAll({});
+    list.replaceAll(GameStore());
     enabling.setListCommandsEnabled(false);
     EXPECT_TRUE(enabling.isEnabled(Command::EditPopup)) << "nothing changed, so the rule did not run";
 }
 
 TEST_F(EnablingFixture, LoadingANonEmptyListEnablesTheCommands)
 {
-    list.replaceAll({GameRecord{1, {"A", "", "", "", ""}}, GameRecord{2, {"B", "", "", "", ""}}});
+    GameStore games;
+    games.append(1, {"A", "", "", "", ""});
+    games.append(2, {"B", "", "", "", ""});
+    list.replaceAll(std::move(games));
     EXPECT_TRUE(enabling.isEnabled(Command::DeleteButton));
 }
 

@@ -53,7 +53,7 @@ std::vector<std::string> firstPlaces(const GameList& list)
 {
     std::vector<std::string> places;
     for (std::size_t i = 0; i < list.count(); ++i)
-        places.push_back(list.field(i, Field::Date));
+        places.emplace_back(list.field(i, Field::Date));
     return places;
 }
 
@@ -152,7 +152,7 @@ TEST(SortGameList, DifficultyLevelsEndAlphabetical)
     SortGameList(list, Field::Difficulty);
     std::vector<Text> levels;
     for (std::size_t i = 0; i < list.count(); ++i)
-        levels.push_back(list.field(i, Field::Difficulty));
+        levels.emplace_back(list.field(i, Field::Difficulty));
     EXPECT_EQ(levels, (std::vector<Text>{"Easy", "Hard", "Hardcore", "Nightmare", "Normal", "Very Easy",
                                          "Very Hard"}));
 }

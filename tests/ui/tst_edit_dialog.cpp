@@ -26,9 +26,9 @@ const std::string kThreeGames = "Doom\r\nFPS\r\nHard\r\n10.12.1993\r\n1\r\n"
                                 "Quake\r\nFPS\r\nNormal\r\n22.06.1996\r\n2\r\n"
                                 "Myst\r\nQuest\r\nInsane\r\n24.09.1993\r\n75\r\n";
 
-QByteArray bytes(const std::string& text)
+QByteArray bytes(std::string_view text)
 {
-    return QByteArray::fromStdString(text);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QByteArray cp1251(const char* utf8)
