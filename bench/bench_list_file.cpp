@@ -9,13 +9,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 
 #include <sys/resource.h>
 
 // Loading and writing the largest list, each beside a floor that does only the unavoidable part of the work:
 // reading the same bytes and counting their line ends, or writing the same bytes through the same atomic
-// method. The reading cases count the page faults of an iteration: each one is a fresh page that the
-// allocator asked the system for.
+// method. The reading cases count, per iteration, the page faults (fresh pages that the allocator had to ask
+// the system for) and the allocations made through operator new (every std::string or vector that grows).
 namespace {
 
 long minorPageFaults()
@@ -25,25 +28,30 @@ long minorPageFaults()
     return usage.ru_minflt;
 }
 
-// Counts the page faults from its creation to the end of the benchmark, per iteration.
-class PageFaultCounter {
+std::atomic<long> allocations{0};
+
+// Counts from its creation to the end of the benchmark.
+class AllocationCounters {
 public:
-    explicit PageFaultCounter(benchmark::State& state)
+    explicit AllocationCounters(benchmark::State& state)
         : state_(state)
-        , start_(minorPageFaults())
+        , faults_(minorPageFaults())
+        , allocations_(allocations.load())
     {}
-    ~PageFaultCounter()
+    ~AllocationCounters()
     {
         const auto iterations =
             static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1));
-        state_.counters["page_faults"] = static_cast<double>(minorPageFaults() - start_) / iterations;
+        state_.counters["page_faults"] = static_cast<double>(minorPageFaults() - faults_) / iterations;
+        state_.counters["allocations"] = static_cast<double>(allocations.load() - allocations_) / iterations;
     }
-    PageFaultCounter(const PageFaultCounter&) = delete;
-    PageFaultCounter& operator=(const PageFaultCounter&) = delete;
+    AllocationCounters(const AllocationCounters&) = delete;
+    AllocationCounters& operator=(const AllocationCounters&) = delete;
 
 private:
     benchmark::State& state_;
-    long start_;
+    long faults_;
+    long allocations_;
 };
 
 struct LargestListFile {
@@ -68,7 +76,7 @@ LargestListFile& fixture()
 void BM_ReadAndCountLineEnds(benchmark::State& state)
 {
     auto& f = fixture();
-    const PageFaultCounter faults(state);
+    const AllocationCounters counters(state);
     for (auto _ : state) {
         QFile file(f.listFile.primaryListPath());
         file.open(QIODevice::ReadOnly);
@@ -84,7 +92,7 @@ void BM_LoadListFile(benchmark::State& state)
 {
     auto& f = fixture();
     std::size_t games = 0;
-    const PageFaultCounter faults(state);
+    const AllocationCounters counters(state);
     for (auto _ : state) {
         GameList list;
         f.listFile.LoadListFile(list);
@@ -102,7 +110,7 @@ BENCHMARK(BM_LoadListFile)->Unit(benchmark::kMillisecond);
 void BM_LoadListFileIntoFullList(benchmark::State& state)
 {
     auto& f = fixture();
-    const PageFaultCounter faults(state);
+    const AllocationCounters counters(state);
     for (auto _ : state)
         f.listFile.LoadListFile(f.list);
     state.counters["games"] = static_cast<double>(f.list.count());
@@ -141,3 +149,23 @@ void BM_AppendListRecord(benchmark::State& state)
 BENCHMARK(BM_AppendListRecord)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Every allocation of this program's own code through operator new is counted; the memory comes from malloc
+// as before.
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}

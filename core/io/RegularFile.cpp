@@ -1,5 +1,7 @@
 #include "io/RegularFile.h"
 
+#include "io/SystemError.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -36,7 +38,7 @@ FileReading failed(FileReading::Status status, int errorNumber)
 
 } // namespace
 
-FileReading readRegularFile(const QString& path, std::string& bytes)
+FileReading readRegularFile(const QString& path, std::string& bytes, std::size_t spareRoom)
 {
     bytes.clear();
     // Without O_NONBLOCK, opening a named pipe would wait for a writer that may never come.
@@ -51,6 +53,7 @@ FileReading readRegularFile(const QString& path, std::string& bytes)
 
     // One byte more than the size shows the end at once; a file that grows meanwhile is read on.
     std::size_t filled = 0;
+    bytes.reserve(static_cast<std::size_t>(status.st_size) + 1 + spareRoom);
     bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
     for (;;) {
         if (filled == bytes.size())
@@ -68,5 +71,19 @@ FileReading readRegularFile(const QString& path, std::string& bytes)
         filled += static_cast<std::size_t>(got);
     }
     bytes.resize(filled);
+    return {};
+}
+
+QString readFailureReason(const FileReading& reading)
+{
+    switch (reading.status) {
+    case FileReading::Status::NotRegular:
+        return QStringLiteral("Это не обычный файл, а папка, устройство или канал.");
+    case FileReading::Status::Missing:
+    case FileReading::Status::Failed:
+        return SystemError::describe(reading.errorNumber);
+    case FileReading::Status::Read:
+        break;
+    }
     return {};
 }

@@ -69,18 +69,42 @@ void appendRecord(std::string& out, const GameFields& fields)
 
 std::string serialize(const GameList& list)
 {
-    std::size_t size = 0;
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        for (const Field f : kFields)
-            size += list.field(i, f).size() + 2;
-    }
     std::string out;
-    out.reserve(size);
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        for (const Field f : kFields)
-            appendLine(out, list.field(i, f));
-    }
+    serialize(list, [&out](std::string_view piece) {
+        out += piece;
+        return true;
+    });
     return out;
+}
+
+void serialize(const GameList& list, const std::function<bool(std::string_view)>& write)
+{
+    constexpr std::size_t kPiece = 1024 * 1024;
+    constexpr std::string_view kLineEnd = "\r\n";
+    std::string piece(kPiece, '\0');
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        for (const Field f : kFields) {
+            const std::string_view text = list.field(i, f);
+            if (used + text.size() + kLineEnd.size() > kPiece) {
+                if (used > 0 && !write(std::string_view(piece.data(), used)))
+                    return;
+                used = 0;
+                // A field longer than a piece goes out on its own.
+                if (text.size() + kLineEnd.size() > kPiece) {
+                    if (!write(text) || !write(kLineEnd))
+                        return;
+                    continue;
+                }
+            }
+            std::memcpy(piece.data() + used, text.data(), text.size());
+            used += text.size();
+            std::memcpy(piece.data() + used, kLineEnd.data(), kLineEnd.size());
+            used += kLineEnd.size();
+        }
+    }
+    if (used > 0)
+        write(std::string_view(piece.data(), used));
 }
 
 } // namespace ListFormat

@@ -201,6 +201,13 @@ TEST(AddGameLimit, FullListTakesNoMoreGames)
     duplicate.title = "Last";
     EXPECT_EQ(AddGame::decide(duplicate, list).verdict, Verdict::ListFull);
     EXPECT_EQ(AddGame::decide(AddGame::Input{}, list).verdict, Verdict::ListFull);
+    EXPECT_EQ(AddGame::listFullMessage(list), QStringLiteral("Список заполнен: в нём уже 65535 игр."));
+
+    // A longer file loads whole, and the refusal names what it holds.
+    for (int i = 0; i < 10; ++i)
+        list.append(list.count() + 1, {"More " + std::to_string(i), "", "", "", ""});
+    EXPECT_EQ(AddGame::decide(completeForm(), list).verdict, Verdict::ListFull);
+    EXPECT_EQ(AddGame::listFullMessage(list), QStringLiteral("Список заполнен: в нём уже 65545 игр."));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "list/GameList.h"
 #include "list/ListFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -109,6 +111,25 @@ TEST_F(MainCommandsFixture, DeletingTheSecondOfFourRenumbersAndRewrites)
     EXPECT_EQ(list.position(2), 3u);
     EXPECT_EQ(readBytes(listFile.primaryListPath()),
               "A\r\n\r\n\r\n\r\n\r\nC\r\n\r\n\r\n\r\n\r\nD\r\n\r\n\r\n\r\n\r\n");
+}
+
+// The game is gone from the list shown but not from the file; the next write that succeeds would store that,
+// so the message says that the two differ and how to see the file again.
+TEST_F(MainCommandsFixture, AFailedDeleteTellsThatTheListShownAndTheFileDiffer)
+{
+    const std::string before = readBytes(listFile.primaryListPath());
+    const QString aside = folder.filePath(QStringLiteral("aside.sav"));
+    ASSERT_TRUE(QFile::rename(listFile.primaryListPath(), aside));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Data.sav")));
+    list.select(1);
+    const IoResult result = DeleteSelectedGame(list, listFile);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("Список на экране и файл теперь различаются")))
+        << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(QStringLiteral("«Обновить» (F5)")));
+    EXPECT_EQ(list.count(), 3u);
+    EXPECT_TRUE(QFileInfo(listFile.primaryListPath()).isDir());
+    EXPECT_EQ(readBytes(aside), before);
 }
 
 TEST_F(MainCommandsFixture, DeleteWithoutSelectionDoesNothing)
