@@ -28,7 +28,8 @@ void expect(bool condition)
 
 // Any bytes load as some list, the same whether read into a new store or into the room of an old one, and
 // writing that list and loading it again gives it back. The rest of the input then changes the list as the
-// program does (replaced fields, removals, exchanges), each step checked against a plain vector of games.
+// program does (replaced fields, removals, exchanges), checked against a plain vector of games: the games a
+// step touched after each step, all of them at the end.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
@@ -74,7 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::swap(model[i].fields, model[j].fields);
             break;
         }
-        expect(gamesOf(list) == model);
+        expect(list.count() == model.size());
+        for (const std::size_t changed : {i, j}) {
+            if (changed < model.size())
+                expect(list.game(changed) == model[changed]);
+        }
     }
+    expect(gamesOf(list) == model);
     return 0;
 }

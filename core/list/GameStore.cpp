@@ -40,6 +40,9 @@ void GameStore::addPlacedGame(std::size_t position, const FieldPlaces& places)
 
 void GameStore::setField(std::size_t index, Field f, std::string_view text)
 {
+    // An edit stores all five fields; those it left as they were take no new room.
+    if (field(index, f) == text)
+        return;
     // A text taken from this very block would move away while the block grows.
     const std::less_equal<const char*> notAfter;
     if (notAfter(block_.data(), text.data()) && notAfter(text.data(), block_.data() + block_.size()))

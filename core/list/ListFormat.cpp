@@ -2,6 +2,7 @@
 
 #include "list/GameList.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -79,19 +80,26 @@ std::string serialize(const GameList& list)
 
 void serialize(const GameList& list, const std::function<bool(std::string_view)>& write)
 {
-    constexpr std::size_t kPiece = 1024 * 1024;
+    constexpr std::size_t kLargestPiece = 1024 * 1024;
     constexpr std::string_view kLineEnd = "\r\n";
-    std::string piece(kPiece, '\0');
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        for (const Field f : kFields)
+            total += list.field(i, f).size() + kLineEnd.size();
+    }
+    // A small list needs no megabyte.
+    const std::size_t pieceSize = std::min(total, kLargestPiece);
+    std::string piece(pieceSize, '\0');
     std::size_t used = 0;
     for (std::size_t i = 0; i < list.count(); ++i) {
         for (const Field f : kFields) {
             const std::string_view text = list.field(i, f);
-            if (used + text.size() + kLineEnd.size() > kPiece) {
+            if (used + text.size() + kLineEnd.size() > pieceSize) {
                 if (used > 0 && !write(std::string_view(piece.data(), used)))
                     return;
                 used = 0;
                 // A field longer than a piece goes out on its own.
-                if (text.size() + kLineEnd.size() > kPiece) {
+                if (text.size() + kLineEnd.size() > pieceSize) {
                     if (!write(text) || !write(kLineEnd))
                         return;
                     continue;
