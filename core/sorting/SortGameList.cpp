@@ -217,13 +217,17 @@ private:
             const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(range.last);
             for (auto entry = first; entry != last; ++entry)
                 readChunk(*entry, range.depth);
-            std::sort(first, last, [](const Entry& a, const Entry& b) {
+            const auto before = [](const Entry& a, const Entry& b) {
                 if (a.chunk != b.chunk)
                     return a.chunk < b.chunk;
                 if (a.chunkLength != b.chunkLength)
                     return a.chunkLength < b.chunkLength;
                 return a.game < b.game;
-            });
+            };
+            // Keys that agree on many more bytes, as equal long keys do, leave a run in order level after
+            // level.
+            if (!std::is_sorted(first, last, before))
+                std::sort(first, last, before);
             runs.clear();
             for (std::size_t begin = range.first; begin < range.last;) {
                 std::size_t end = begin + 1;

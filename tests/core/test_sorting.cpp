@@ -241,6 +241,32 @@ TEST(SortGameList, MatchesTheExchangeSortOnLongerLists)
     }
 }
 
+// Keys longer than the eight bytes that the sort takes at a time: long shared beginnings, endings of either
+// case that cross the eight-byte steps, zero bytes that must not pass for the end of a key, and equal long
+// keys.
+TEST(SortGameList, MatchesTheExchangeSortOnLongKeysWithSharedBeginnings)
+{
+    const std::string zero(1, '\0');
+    const std::vector<Text> beginnings = {"", "Need for", "Need for Speed: Most Wanted ",
+                                          "need FOR speed: most wanted ",
+                                          "Star Wars: Knights of the Old Republic "};
+    const std::vector<Text> endings = {"",          "a",        "A",        zero,
+                                       zero + zero, "abcdefg",  "abcdefgh", "ABCDEFGHI",
+                                       "abcdefghi", "x" + zero, "\xC0",     "\xE0"};
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t count = std::uniform_int_distribution<std::size_t>(0, 60)(random);
+        std::vector<Text> keys(count);
+        for (auto& k : keys) {
+            k = beginnings[random() % beginnings.size()] + endings[random() % endings.size()] +
+                endings[random() % endings.size()];
+        }
+        expectSameAsExchangeSort(keys, Field::Title, "round " + std::to_string(round));
+        if (HasFatalFailure())
+            return;
+    }
+}
+
 TEST(SortGameList, MatchesTheExchangeSortOnOrderedAndReversedLists)
 {
     std::vector<Text> keys;
