@@ -285,7 +285,7 @@ void AddDialogTest::incompleteFormIsRefusedOnTheMessageLine()
     combo("ComboBox2")->setCurrentIndex(0);
     clickAdd();
     QCOMPARE(fixture_->list.count(), std::size_t{1});
-    QCOMPARE(fixture_->list.field(0, Field::Date), Text("  .  .    "));
+    QCOMPARE(Text(fixture_->list.field(0, Field::Date)), Text("  .  .    "));
 }
 
 void AddDialogTest::cancelKeepsEverything()
@@ -369,7 +369,7 @@ void AddDialogTest::discCountKeepsToItsRange()
     // Pressing the button takes the focus from the field before the button acts.
     clickAdd();
     QCOMPARE(discs()->text(), shown);
-    QCOMPARE(fixture_->list.field(0, Field::Discs), shown.toStdString());
+    QCOMPARE(Text(fixture_->list.field(0, Field::Discs)), shown.toStdString());
     QVERIFY(fixture_->fileBytes().endsWith("\r\n" + shown.toLatin1() + "\r\n"));
 }
 
@@ -485,9 +485,9 @@ void AddDialogTest::failedAppendLeavesListAndForm()
 
 void AddDialogTest::fullListTakesNoMoreGames()
 {
-    std::vector<GameRecord> games(GameList::kMaxGames - 1);
-    for (std::size_t i = 0; i < games.size(); ++i)
-        games[i] = {i + 1, {"Game " + std::to_string(i), "RPG", "Normal", "00.00.0000", "1"}};
+    GameStore games;
+    for (std::size_t i = 0; i + 1 < GameList::kMaxGames; ++i)
+        games.append(i + 1, {"Game " + std::to_string(i), "RPG", "Normal", "00.00.0000", "1"});
     fixture_->list.replaceAll(std::move(games));
 
     open();
