@@ -5,6 +5,8 @@
 #include "Unit2/TForm2.h"
 #include "Unit4/TForm4.h"
 #include "Unit6/TForm6.h"
+#include "unit3/TForm3.h"
+#include "unit3/UrlOpener.h"
 #include "widgets/QtDialogs.h"
 
 #include <QApplication>
@@ -18,13 +20,16 @@ int Ludarium(int argc, char* argv[])
 
     QApplication application(argc, argv);
     QtDialogs dialogs;
+    DesktopUrlOpener urlOpener;
 
     // The main window first, loading Data.sav; the other windows after it, hidden until it opens them.
     TForm1 Form1(dialogs, QCoreApplication::applicationDirPath());
+    TForm3 Form3(&Form1, urlOpener);
     TForm4 Form4(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
     TForm2 Form2(&Form1, Form1.gameList(), dialogs);
     TForm6 Form6(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
     TForm1::ChildWindows children;
+    children.about = &Form3;
     children.edit = &Form4;
     children.statistics = &Form2;
     children.add = &Form6;

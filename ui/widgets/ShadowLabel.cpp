@@ -44,6 +44,12 @@ void ShadowLabel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+void ShadowLabel::setWordWrap(bool on)
+{
+    wordWrap_ = on;
+    update();
+}
+
 QSize ShadowLabel::sizeHint() const
 {
     const QFontMetrics metrics(font());
@@ -55,10 +61,11 @@ void ShadowLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setFont(font());
     const QRect area = rect().adjusted(0, 0, -shadowSize_, -shadowSize_);
+    const int flags = static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0);
     if (shadowSize_ > 0) {
         painter.setPen(shadowColor_);
-        painter.drawText(area.translated(shadowSize_, shadowSize_), static_cast<int>(alignment_), text_);
+        painter.drawText(area.translated(shadowSize_, shadowSize_), flags, text_);
     }
     painter.setPen(textColor_);
-    painter.drawText(area, static_cast<int>(alignment_), text_);
+    painter.drawText(area, flags, text_);
 }

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
-// A one-line caption with a drop shadow, drawn straight onto whatever lies behind it.
+// A caption with a drop shadow, drawn straight onto whatever lies behind it; one line unless it wraps words.
 class ShadowLabel final : public QWidget {
     Q_OBJECT
 
@@ -20,6 +20,8 @@ public:
     int shadowSize() const { return shadowSize_; }
     void setShadowSize(int pixels);
     void setAlignment(Qt::Alignment alignment);
+    // Breaks the text into lines at word boundaries to fit the label's width.
+    void setWordWrap(bool on);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -33,4 +35,5 @@ private:
     QColor shadowColor_ = Qt::white;
     int shadowSize_ = 2;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap_ = false;
 };
