@@ -5,6 +5,7 @@
 #include "Unit2/TForm2.h"
 #include "Unit4/TForm4.h"
 #include "Unit6/TForm6.h"
+#include "options/ColourSchemeTable.h"
 #include "options/CursorSetTable.h"
 #include "options/WindowAppearance.h"
 #include "unit3/TForm3.h"
@@ -35,6 +36,65 @@ public:
     void open(const QUrl&) override {}
 };
 
+// Every colour through which a control shows a scheme's property; the colour roles are stated here
+// independently of the program's own choice of them.
+std::vector<QColor> shownColours(const QWidget* control, ColourProperty property)
+{
+    if (const auto* label = qobject_cast<const ShadowLabel*>(control))
+        return {property == ColourProperty::Shadow ? label->shadowColor() : label->textColor()};
+    const QPalette& palette = control->palette();
+    const auto roles = [&palette](std::initializer_list<QPalette::ColorRole> list) {
+        std::vector<QColor> colours;
+        for (const auto role : list) {
+            colours.push_back(palette.color(QPalette::Active, role));
+            colours.push_back(palette.color(QPalette::Inactive, role));
+        }
+        return colours;
+    };
+    const bool background = property == ColourProperty::Background;
+    if (property == ColourProperty::FilledPart && qobject_cast<const QProgressBar*>(control))
+        return roles({QPalette::Highlight});
+    if (qobject_cast<const QComboBox*>(control))
+        return background ? roles({QPalette::Base, QPalette::Button})
+                          : roles({QPalette::Text, QPalette::ButtonText});
+    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control) ||
+        qobject_cast<const QAbstractItemView*>(control))
+        return roles({background ? QPalette::Base : QPalette::Text});
+    if (qobject_cast<const QCheckBox*>(control)) {
+        if (background && !control->autoFillBackground())
+            return {};
+        return roles({background ? QPalette::Window : QPalette::WindowText});
+    }
+    if (!background && qobject_cast<const QPushButton*>(control))
+        return roles({QPalette::ButtonText});
+    if (!background && qobject_cast<const QLabel*>(control))
+        return roles({QPalette::WindowText});
+    return {};
+}
+
+// What can be seen of a control's colours, to tell whether anything changed.
+struct ColourState {
+    QPalette palette;
+    QColor text;
+    QColor shadow;
+    bool filled = false;
+
+    explicit ColourState(const QWidget* control)
+        : palette(control->palette())
+        , filled(control->autoFillBackground())
+    {
+        if (const auto* label = qobject_cast<const ShadowLabel*>(control)) {
+            text = label->textColor();
+            shadow = label->shadowColor();
+        }
+    }
+    bool operator==(const ColourState& other) const
+    {
+        return palette == other.palette && palette.resolveMask() == other.palette.resolveMask() &&
+               text == other.text && shadow == other.shadow && filled == other.filled;
+    }
+};
+
 QByteArray record(const char* title, const char* genre)
 {
     return QByteArray(title) + "\r\n" + genre + "\r\nNormal\r\n01.01.2000\r\n1\r\n";
@@ -55,6 +115,12 @@ private slots:
     void windowsShowTheirCursorOverLabelsAndPicturesOnly();
     void thePieShowsItsCursorOverThePieOnly();
 
+    void everyColourSettingShowsItsSchemeInAnyOrder();
+    void schemesLeaveUnlistedColoursAsDesigned();
+    void disabledFieldsKeepTheirTextReadable();
+    void anIndexWithoutASchemeChangesNothing();
+    void theAddDialogsCheckBoxesKeepTheirOwnColourUntilTheNextScheme();
+
 private:
     QWidget* window(const char* name) const
     {
@@ -71,6 +137,7 @@ private:
     // The named controls of every window, with the window they belong to.
     std::vector<std::pair<QString, QWidget*>> namedControls() const;
     void checkCursors(int index);
+    void checkColours(int scheme);
     void movePointer(QWidget* widget, QPoint at);
     QPoint onThePie(PieChart* chart);
     // The pie needs its place on the screen and its slices.
@@ -267,6 +334,142 @@ void AppearanceTest::thePieShowsItsCursorOverThePieOnly()
         QVERIFY(chart->cursor() == cursorSlots.cursor(windowSlot));
         QVERIFY(chart->cursor() == form2_->cursor());
     }
+}
+
+void AppearanceTest::checkColours(int scheme)
+{
+    for (const ColourSetting& setting : colourSettings()) {
+        if (!window(setting.window))
+            continue;
+        const QWidget* shown = control(setting.window, setting.control);
+        const QString where = QStringLiteral("%1 %2 property %3 in scheme %4")
+                                  .arg(QLatin1String(setting.window), QLatin1String(setting.control))
+                                  .arg(static_cast<int>(setting.property))
+                                  .arg(scheme);
+        QVERIFY2(shown, qPrintable(where));
+        const std::vector<QColor> colours = shownColours(shown, setting.property);
+        QVERIFY2(!colours.empty(), qPrintable(where));
+        const QColor expected = colourFromBgr(setting.bgr[static_cast<std::size_t>(scheme)]);
+        for (const QColor& colour : colours)
+            QVERIFY2(colour == expected, qPrintable(where + QStringLiteral(": ") + colour.name() +
+                                                    QStringLiteral(" instead of ") + expected.name()));
+    }
+}
+
+void AppearanceTest::everyColourSettingShowsItsSchemeInAnyOrder()
+{
+    QCOMPARE(colourSettings().size(), 94u);
+    for (const int scheme : {0, 1, 2, 3, 0, 3, 1, 2, 1, 0, 2, 0}) {
+        appearance_.ApplyColourScheme(scheme);
+        checkColours(scheme);
+    }
+    // A few values by their look, beside the table's numbers.
+    appearance_.ApplyColourScheme(2);
+    const QPalette list = control("Form1", "ListView1")->palette();
+    QCOMPARE(list.color(QPalette::Base), QColor(Qt::black));
+    QCOMPARE(list.color(QPalette::Text), QColor(128, 255, 0));
+    QCOMPARE(static_cast<ShadowLabel*>(control("Form1", "RxLabel1"))->textColor(), QColor(0, 255, 0));
+    appearance_.ApplyColourScheme(1);
+    QCOMPARE(control("Form1", "ListView1")->palette().color(QPalette::Text), QColor(254, 222, 1));
+    QCOMPARE(control("Form2", "Gauge1")->palette().color(QPalette::Highlight), QColor(255, 255, 0));
+    QCOMPARE(static_cast<ShadowLabel*>(control("Form4", "RxLabel1"))->textColor(), QColor(255, 255, 0));
+    appearance_.ApplyColourScheme(0);
+    QCOMPARE(static_cast<ShadowLabel*>(control("Form6", "RxLabel3"))->shadowColor(), QColor(Qt::white));
+    QCOMPARE(control("Form3", "Edit1")->palette().color(QPalette::Base), QColor(184, 208, 240));
+}
+
+void AppearanceTest::schemesLeaveUnlistedColoursAsDesigned()
+{
+    std::set<std::pair<QString, QString>> listed;
+    for (const ColourSetting& setting : colourSettings())
+        listed.emplace(QLatin1String(setting.window), QLatin1String(setting.control));
+    const auto isInsideListed = [&listed](const QString& form, QWidget* widget) {
+        for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+            if (listed.count({form, w->objectName()}))
+                return true;
+        return false;
+    };
+    std::vector<std::tuple<QString, QWidget*, ColourState>> unlisted;
+    for (const auto& [form, widget] : namedControls())
+        if (!isInsideListed(form, widget))
+            unlisted.emplace_back(form, widget, ColourState(widget));
+    std::vector<ColourState> windowsBefore;
+    for (const auto& [name, form] : windows_)
+        windowsBefore.emplace_back(form);
+    QVERIFY(unlisted.size() > 20);
+
+    for (const int scheme : {1, 2, 3, 0}) {
+        appearance_.ApplyColourScheme(scheme);
+        for (const auto& [form, widget, before] : unlisted)
+            QVERIFY2(ColourState(widget) == before,
+                     qPrintable(form + QLatin1Char(' ') + widget->objectName()));
+        std::size_t i = 0;
+        for (const auto& [name, form] : windows_)
+            QVERIFY2(ColourState(form) == windowsBefore[i++], qPrintable(name));
+    }
+    // The statistics window's "Сохранить" keeps navy text while its "Закрыть" turns black.
+    appearance_.ApplyColourScheme(1);
+    QCOMPARE(control("Form2", "BitBtn3")->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
+    QCOMPARE(control("Form2", "BitBtn1")->palette().color(QPalette::ButtonText), QColor(Qt::black));
+}
+
+void AppearanceTest::disabledFieldsKeepTheirTextReadable()
+{
+    const auto lightness = [](const QColor& colour) { return colour.lightness(); };
+    for (const int scheme : {0, 1, 2, 3}) {
+        appearance_.ApplyColourScheme(scheme);
+        for (const ColourSetting& setting : colourSettings()) {
+            QWidget* field = control(setting.window, setting.control);
+            if (!field || setting.property != ColourProperty::Background)
+                continue;
+            const bool box = qobject_cast<QCheckBox*>(field);
+            const QPalette& palette = field->palette();
+            const QColor text =
+                palette.color(QPalette::Disabled, box ? QPalette::WindowText : QPalette::Text);
+            const QColor ground = palette.color(QPalette::Disabled, box ? QPalette::Window : QPalette::Base);
+            QVERIFY2(qAbs(lightness(text) - lightness(ground)) >= 50,
+                     qPrintable(QStringLiteral("%1 %2 in scheme %3: %4 on %5")
+                                    .arg(QLatin1String(setting.window), QLatin1String(setting.control))
+                                    .arg(scheme)
+                                    .arg(text.name(), ground.name())));
+            // Dimmed: not the colour of the enabled text.
+            QVERIFY(text != palette.color(QPalette::Active, box ? QPalette::WindowText : QPalette::Text));
+        }
+    }
+}
+
+void AppearanceTest::anIndexWithoutASchemeChangesNothing()
+{
+    appearance_.ApplyColourScheme(3);
+    std::vector<ColourState> before;
+    const auto controls = namedControls();
+    for (const auto& [form, widget] : controls)
+        before.emplace_back(widget);
+    for (const int index : {-1, 4, 255}) {
+        appearance_.ApplyColourScheme(index);
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            QVERIFY2(ColourState(controls[i].second) == before[i],
+                     qPrintable(controls[i].second->objectName()));
+    }
+}
+
+void AppearanceTest::theAddDialogsCheckBoxesKeepTheirOwnColourUntilTheNextScheme()
+{
+    auto* box = static_cast<QCheckBox*>(control("Form6", "CheckBox1"));
+    const auto text = [box] { return box->palette().color(QPalette::WindowText); };
+    appearance_.ApplyColourScheme(0);
+    QCOMPARE(text(), QColor(18, 49, 197));
+    box->setChecked(true);
+    QCOMPARE(text(), QColor(0, 0, 128));
+    appearance_.ApplyColourScheme(2);
+    QCOMPARE(text(), QColor(Qt::black));
+    box->setChecked(false);
+    QCOMPARE(text(), QColor(Qt::black));
+    box->setChecked(true);
+    QCOMPARE(text(), QColor(0, 0, 128));
+    appearance_.ApplyColourScheme(0);
+    QCOMPARE(text(), QColor(18, 49, 197));
+    box->setChecked(false);
 }
 
 QTEST_MAIN(AppearanceTest)

@@ -1,5 +1,7 @@
 #include "WindowAppearance.h"
 
+#include "ColourSchemeTable.h"
+#include "ControlColours.h"
 #include "CursorSetTable.h"
 #include "Unit2/PieChart.h"
 
@@ -66,4 +68,19 @@ void WindowAppearance::ApplyCursorSet(int index)
     }
 }
 
-void WindowAppearance::ApplyColourScheme(int) {}
+void WindowAppearance::ApplyColourScheme(int index)
+{
+    if (index < 0 || index >= kColourSchemeCount)
+        return;
+    const NamedWindows windows;
+    // Texts after backgrounds, since a disabled text is drawn from both.
+    for (const bool texts : {false, true}) {
+        for (const ColourSetting& setting : colourSettings()) {
+            if ((setting.property == ColourProperty::Text) != texts)
+                continue;
+            if (QWidget* control = windows.control(setting.window, setting.control))
+                setControlColour(control, setting.property,
+                                 colourFromBgr(setting.bgr[static_cast<std::size_t>(index)]));
+        }
+    }
+}
