@@ -127,7 +127,11 @@ void AboutWindowTest::windowAndTexts()
             .startsWith(QStringLiteral("Все свои вопросы, замечания, пожелания, рекомендации, отзывы или "
                                        "вообще, что-либо отличающееся от вирусов, присылайте на мыло.\n")));
     QVERIFY(control<QLabel>("RxLabel6")->text().startsWith(QStringLiteral("made in\n")));
-    QVERIFY(!control<ShadowLabel>("RxLabel2")->text().isEmpty());
+    auto* credit = control<ShadowLabel>("RxLabel2");
+    QVERIFY(!credit->text().isEmpty());
+    QVERIFY(credit->geometry().center().x() > form_->width() / 2);
+    QVERIFY(credit->geometry().right() < control<QWidget>("Button1")->x());
+    QVERIFY(credit->width() >= credit->sizeHint().width());
     QCOMPARE(control<QPushButton>("Button1")->text(), QStringLiteral("Выход"));
 
     // "E-mail:" and "URL:" take a line each, beside their links.

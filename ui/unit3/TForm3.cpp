@@ -213,8 +213,10 @@ void TForm3::placeControls()
     Label1->setGeometry(40, 150, kClientSize.width() - 80, 34);
     Label3->setGeometry(0, 182, kClientSize.width(), 26);
     RxLabel6->setGeometry(8, 200, 90, 28);
-    RxLabel2->setGeometry(200, 210, 200, 17);
     Button1->setGeometry(420, 202, 75, 25);
+    // The credit ends a little before "Выход", right of the middle.
+    const QSize credit = RxLabel2->sizeHint();
+    RxLabel2->setGeometry(QRect(QPoint(Button1->x() - 8 - credit.width(), 210), credit));
 }
 
 void TForm3::chainTabOrder()
