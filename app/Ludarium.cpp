@@ -1,5 +1,8 @@
 #include "Ludarium.h"
 
+#include "CommandLine.h"
+#include "ProgramFiles.h"
+#include "ProgramIdentity.h"
 #include "SingleInstanceMarker.h"
 #include "Unit1/TForm1.h"
 #include "Unit2/TForm2.h"
@@ -13,17 +16,23 @@
 
 int Ludarium(int argc, char* argv[])
 {
+    describeProgram();
+    const ProgramFiles files = ProgramFiles::locate();
+    if (const auto exitCode = answerCommandLine(argc, argv, files))
+        return *exitCode;
+
     // A second copy ends at once and silently; the running one is not disturbed.
     SingleInstanceMarker marker(QStringLiteral("MyProgram"));
     if (!marker.tryRegister())
         return 0;
+    files.createFolder();
 
     QApplication application(argc, argv);
     QtDialogs dialogs;
     DesktopUrlOpener urlOpener;
 
     // The main window first, loading Data.sav; the other windows after it, hidden until it opens them.
-    TForm1 Form1(dialogs, QCoreApplication::applicationDirPath());
+    TForm1 Form1(dialogs, files.folder);
     TForm3 Form3(&Form1, urlOpener);
     TForm4 Form4(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
     TForm2 Form2(&Form1, Form1.gameList(), dialogs);

@@ -1,4 +1,5 @@
 #pragma once
 
-// The program: one copy per user, the six windows in their order, the event loop. Always returns 0.
+// The program: the answers on the terminal, one copy per user, the six windows in their order, the event
+// loop. Returns 0, or 1 for a command line that it refuses.
 int Ludarium(int argc, char* argv[]);

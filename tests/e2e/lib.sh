@@ -101,10 +101,11 @@ e2e_start_program()
     e2e_pids+=("$e2e_program_pid")
 }
 
-# The X window of the program's window with this exact title, once it is mapped.
+# The X window of the program's window with this exact title, once it is mapped. Without --all, xdotool
+# takes any window of the process, whatever its title.
 e2e_window()
 {
-    xdotool search --onlyvisible --pid "$e2e_program_pid" --name "^$1\$" | head -n 1
+    xdotool search --all --onlyvisible --pid "$e2e_program_pid" --name "^$1\$" | head -n 1
 }
 
 e2e_window_shown()

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Adds two games through the add dialog with the keyboard alone, a Latin title on the English keyboard layout
+# and a Cyrillic one on the Russian layout, then ends the program through its menu (Alt+Ф, В). Data.sav then
+# holds exactly the prepared list followed by the two new records, in Windows-1251 with CR LF line ends.
+source "$(dirname "$0")/lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+
+e2e_start_display
+e2e_start_window_manager
+folder=$(e2e_program_folder "$1")
+cp "$here/check_add_game.before.sav" "$folder/Data.sav"
+
+e2e_start_program "$folder"
+main=$(e2e_wait_for_window "Ludarium v 2.41")
+
+add_dialog_hidden()
+{
+    ! e2e_window_shown "Добваление новой игры"
+}
+
+# Each text is typed on a layout that has its letters: xdotool would otherwise remap keys on the fly.
+keyboard_layout()
+{
+    setxkbmap -layout "$1" || e2e_fail "the keyboard layout $1 could not be set"
+}
+
+# Opens the add dialog (Ctrl+N), types the title, then moves through the fields in their tab order: the date
+# field comes before the title going backwards, then title, genre list, two check boxes, difficulty list,
+# discs, "Добавить". A field's text is replaced by selecting it from its end. The buttons do not act on Enter;
+# the space bar presses the one that has the focus.
+add_game()
+{
+    local title=$1 date=$2 genre_keys=$3 difficulty_keys=$4 discs=$5
+    xdotool windowactivate --sync "$main" key ctrl+n
+    e2e_wait_for_window "Добваление новой игры" >/dev/null
+    xdotool type --delay 20 "$title"
+    xdotool key shift+Tab End shift+Home
+    xdotool type --delay 20 "$date"
+    # shellcheck disable=SC2086 # the key lists are meant to split
+    xdotool key Tab Tab $genre_keys Tab Tab Tab $difficulty_keys Tab End shift+Home "$discs" Tab space
+    e2e_wait_for 10 add_dialog_hidden || e2e_fail "the add dialog did not close after adding \"$title\""
+}
+
+keyboard_layout us
+add_game "Half-Life 2" "16.11.2004" "Down Down" "Down Down Down" 1
+keyboard_layout ru
+add_game "Сталкер" "24.12.2026" "End" "End" 3
+
+menu_open()
+{
+    [ "$(xdotool search --onlyvisible --pid "$e2e_program_pid" | wc -l)" -gt 1 ]
+}
+xdotool windowactivate --sync "$main" key alt+Cyrillic_ef
+e2e_wait_for 10 menu_open || e2e_fail "Alt+Ф did not open the menu \"Файл\""
+xdotool key Cyrillic_ve
+e2e_wait_for 10 e2e_program_ended || e2e_fail "\"Выход\" in the menu did not end the program"
+
+cmp "$folder/Data.sav" "$here/check_add_game.expected.sav" || e2e_fail "Data.sav differs from the expected list"
