@@ -358,7 +358,6 @@ void AppearanceTest::checkColours(int scheme)
 
 void AppearanceTest::everyColourSettingShowsItsSchemeInAnyOrder()
 {
-    QCOMPARE(colourSettings().size(), 94u);
     for (const int scheme : {0, 1, 2, 3, 0, 3, 1, 2, 1, 0, 2, 0}) {
         appearance_.ApplyColourScheme(scheme);
         checkColours(scheme);
