@@ -8,6 +8,8 @@
 #include "Unit2/TForm2.h"
 #include "Unit4/TForm4.h"
 #include "Unit6/TForm6.h"
+#include "options/TForm5.h"
+#include "options/WindowAppearance.h"
 #include "unit3/TForm3.h"
 #include "unit3/UrlOpener.h"
 #include "widgets/QtDialogs.h"
@@ -30,6 +32,7 @@ int Ludarium(int argc, char* argv[])
     QApplication application(argc, argv);
     QtDialogs dialogs;
     DesktopUrlOpener urlOpener;
+    WindowAppearance appearance;
 
     // The main window first, loading Data.sav; the other windows after it, hidden until it opens them.
     TForm1 Form1(dialogs, files.folder);
@@ -37,11 +40,14 @@ int Ludarium(int argc, char* argv[])
     TForm4 Form4(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
     TForm2 Form2(&Form1, Form1.gameList(), dialogs);
     TForm6 Form6(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
+    // The settings window last: as it is made it reads Config.sav and applies it to all the others.
+    TForm5 Form5(Form1, &Form2, appearance, dialogs, files.folder);
     TForm1::ChildWindows children;
     children.about = &Form3;
     children.edit = &Form4;
     children.statistics = &Form2;
     children.add = &Form6;
+    children.settings = &Form5;
     Form1.setChildWindows(children);
 
     Form1.show();

@@ -1,12 +1,6 @@
 #include "ListFixture.h"
-#include "Unit1/TForm1.h"
-#include "Unit2/TForm2.h"
-#include "Unit4/TForm4.h"
-#include "Unit6/TForm6.h"
+#include "ProgramWindows.h"
 #include "io/AtomicFile.h"
-#include "options/WindowAppearance.h"
-#include "unit3/TForm3.h"
-#include "unit3/UrlOpener.h"
 #include "widgets/QtDialogs.h"
 
 #include <QApplication>
@@ -18,53 +12,54 @@
 #include <memory>
 
 // Picking a colour scheme: every window of the program recoloured, then the windows on screen (the main
-// window with the largest list, and a child window over it, as when the scheme is picked in the settings)
-// repainted.
+// window with the largest list, and the settings window over it, where the scheme is picked) repainted. And
+// the settings window's creation at start-up with the real cursors and colours: it loads the cursors and
+// applies Config.sav to all six windows.
 namespace {
 
-class IgnoringUrlOpener final : public UrlOpener {
-public:
-    void open(const QUrl&) override {}
-};
+const std::string kStandardSchemeClassicCursors("\x00\x01\x01\x01\x00\x00\x01", 7);
 
-// The program's windows, created in the order of start-up.
-struct ProgramWindows {
+// A folder with the largest list and the standard scheme with the classic cursors stored.
+struct ProgramFolder {
     QTemporaryDir folder;
     QtDialogs dialogs;
-    IgnoringUrlOpener opener;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm3> form3;
-    std::unique_ptr<TForm4> form4;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm6> form6;
 
-    ProgramWindows()
+    ProgramFolder()
     {
         GameList list;
         fillRealisticList(list);
         writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Data.sav")),
                             ListFormat::serialize(list));
-        form1 = std::make_unique<TForm1>(dialogs, folder.path());
-        form3 = std::make_unique<TForm3>(form1.get(), opener);
-        form4 = std::make_unique<TForm4>(form1.get(), form1->gameList(), form1->listFile(), dialogs);
-        form2 = std::make_unique<TForm2>(form1.get(), form1->gameList(), dialogs);
-        form6 = std::make_unique<TForm6>(form1.get(), form1->gameList(), form1->listFile(), dialogs);
+        writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Config.sav")),
+                            kStandardSchemeClassicCursors);
+    }
+};
+
+struct Program : ProgramFolder, ProgramWindows {
+    Program()
+        : ProgramWindows(dialogs, folder.path())
+    {}
+
+    // The settings window open over the disabled main window.
+    void openSettings()
+    {
         form1->show();
         form1->setEnabled(false);
-        form3->showOverMainWindow();
+        form5->showOverMainWindow();
         QApplication::processEvents();
     }
 };
 
 void applySchemes(benchmark::State& state, bool repaint)
 {
-    ProgramWindows windows;
-    WindowAppearance appearance;
+    Program windows;
+    windows.createSettingsWindow();
+    windows.openSettings();
     int scheme = 0;
     for (auto _ : state) {
         // Each scheme differs from the one before it, so every colour really changes.
         scheme = (scheme + 1) % 4;
-        appearance.ApplyColourScheme(scheme);
+        windows.appearance.ApplyColourScheme(scheme);
         if (repaint)
             QApplication::processEvents();
     }
@@ -82,5 +77,23 @@ void BM_ApplyColourSchemeRepainted(benchmark::State& state)
     applySchemes(state, true);
 }
 BENCHMARK(BM_ApplyColourSchemeRepainted)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+// Creating the settings window at start-up: loading the seven cursors, then reading Config.sav and applying
+// every setting, the cursor set and the colour scheme to all six windows among them.
+void BM_SettingsWindowAtStartUpWithAppearance(benchmark::State& state)
+{
+    Program windows;
+    for (auto _ : state) {
+        windows.createSettingsWindow();
+        QApplication::processEvents();
+        state.PauseTiming();
+        windows.form5.reset();
+        // Another scheme, so that the next creation really recolours every control.
+        windows.appearance.ApplyColourScheme(1);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SettingsWindowAtStartUpWithAppearance)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 } // namespace

@@ -1,15 +1,11 @@
 #include "FileBytes.h"
+#include "ProgramWindows.h"
 #include "ScriptedDialogs.h"
-#include "Unit1/TForm1.h"
+#include "SubstituteDesktopShell.h"
+#include "Unit1/TrayIcon.h"
 #include "Unit2/PieChart.h"
-#include "Unit2/TForm2.h"
-#include "Unit4/TForm4.h"
-#include "Unit6/TForm6.h"
 #include "options/ColourSchemeTable.h"
 #include "options/CursorSetTable.h"
-#include "options/WindowAppearance.h"
-#include "unit3/TForm3.h"
-#include "unit3/UrlOpener.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QAbstractItemView>
@@ -23,18 +19,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
-#include <map>
 #include <memory>
 #include <set>
 
 namespace {
-
-class IgnoringUrlOpener final : public UrlOpener {
-public:
-    void open(const QUrl&) override {}
-};
 
 // Every colour through which a control shows a scheme's property; the colour roles are stated here
 // independently of the program's own choice of them.
@@ -100,6 +89,36 @@ QByteArray record(const char* title, const char* genre)
     return QByteArray(title) + "\r\n" + genre + "\r\nNormal\r\n01.01.2000\r\n1\r\n";
 }
 
+// Config.sav with the given cursor set and colour scheme bytes; the other settings as a first start has them.
+QByteArray configSav(char cursorSet, char colourScheme)
+{
+    const char bytes[] = {cursorSet, 1, 1, 1, 1, colourScheme, 1};
+    return QByteArray(bytes, sizeof bytes);
+}
+
+// A folder with three games and the given Config.sav, in which the program starts.
+struct ProgramFolder {
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    SubstituteDesktopShell shell;
+
+    explicit ProgramFolder(const QByteArray& config)
+    {
+        writeFileBytes(folder.filePath(QStringLiteral("Data.sav")),
+                       record("A", "RPG") + record("B", "Quest") + record("C", "RPG"));
+        writeFileBytes(folder.filePath(QStringLiteral("Config.sav")), config);
+    }
+};
+
+struct Program : ProgramFolder, ProgramWindows {
+    explicit Program(const QByteArray& config)
+        : ProgramFolder(config)
+        , ProgramWindows(dialogs, folder.path())
+    {
+        form1->tray().setDesktopShell(shell);
+    }
+};
+
 } // namespace
 
 // All the program's windows that exist, created as at start-up, and the appearance that reaches into them.
@@ -107,13 +126,14 @@ class AppearanceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
+    void init();
+    void cleanup();
 
     void cursorPicturesHaveTheirSizesHotSpotsAndColours();
     void everyCursorAssignmentShowsItsSlot();
     void windowsShowTheirCursorOverLabelsAndPicturesOnly();
     void thePieShowsItsCursorOverThePieOnly();
+    void theTaskbarCheckBoxKeepsTheStandardPointer();
 
     void everyColourSettingShowsItsSchemeInAnyOrder();
     void schemesLeaveUnlistedColoursAsDesigned();
@@ -121,11 +141,16 @@ private slots:
     void anIndexWithoutASchemeChangesNothing();
     void theAddDialogsCheckBoxesKeepTheirOwnColourUntilTheNextScheme();
 
+    void startUpAppliesTheStoredSchemeAndCursorSet();
+    void startUpWithoutAChosenSchemeKeepsTheDesignedColours();
+
 private:
     QWidget* window(const char* name) const
     {
-        const auto found = windows_.find(QLatin1String(name));
-        return found == windows_.end() ? nullptr : found->second;
+        for (QWidget* form : program_->windows())
+            if (form->objectName() == QLatin1String(name))
+                return form;
+        return nullptr;
     }
     QWidget* control(const char* windowName, const char* name) const
     {
@@ -143,46 +168,34 @@ private:
     // The pie needs its place on the screen and its slices.
     void showStatistics();
 
-    QTemporaryDir folder_;
-    ScriptedDialogs dialogs_;
-    IgnoringUrlOpener opener_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm3> form3_;
-    std::unique_ptr<TForm4> form4_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm6> form6_;
-    std::map<QString, QWidget*> windows_;
-    WindowAppearance appearance_;
+    // Only one program at a time: the appearance finds the windows by their names.
+    void start(const QByteArray& config);
+
+    std::unique_ptr<Program> program_;
 };
 
-void AppearanceTest::initTestCase()
+void AppearanceTest::init()
 {
-    QVERIFY(writeFileBytes(folder_.filePath(QStringLiteral("Data.sav")),
-                           record("A", "RPG") + record("B", "Quest") + record("C", "RPG")));
-    form1_ = std::make_unique<TForm1>(dialogs_, folder_.path());
-    form3_ = std::make_unique<TForm3>(form1_.get(), opener_);
-    form4_ = std::make_unique<TForm4>(form1_.get(), form1_->gameList(), form1_->listFile(), dialogs_);
-    form2_ = std::make_unique<TForm2>(form1_.get(), form1_->gameList(), dialogs_);
-    form6_ = std::make_unique<TForm6>(form1_.get(), form1_->gameList(), form1_->listFile(), dialogs_);
-    for (QWidget* form : std::initializer_list<QWidget*>{form1_.get(), form2_.get(), form3_.get(),
-                                                         form4_.get(), form6_.get()})
-        windows_.emplace(form->objectName(), form);
-    appearance_.LoadCursors();
+    start(configSav(1, 1));
 }
 
-void AppearanceTest::cleanupTestCase()
+void AppearanceTest::cleanup()
 {
-    form6_.reset();
-    form2_.reset();
-    form4_.reset();
-    form3_.reset();
-    form1_.reset();
+    program_.reset();
+}
+
+void AppearanceTest::start(const QByteArray& config)
+{
+    program_.reset();
+    program_ = std::make_unique<Program>(config);
+    program_->createSettingsWindow();
 }
 
 std::vector<std::pair<QString, QWidget*>> AppearanceTest::namedControls() const
 {
     std::vector<std::pair<QString, QWidget*>> controls;
-    for (const auto& [name, form] : windows_) {
+    for (QWidget* form : program_->windows()) {
+        const QString name = form->objectName();
         for (QWidget* widget : form->findChildren<QWidget*>()) {
             const QString controlName = widget->objectName();
             if (!controlName.isEmpty() && !controlName.startsWith(QLatin1String("qt_")))
@@ -216,7 +229,7 @@ void AppearanceTest::movePointer(QWidget* widget, QPoint at)
 
 void AppearanceTest::cursorPicturesHaveTheirSizesHotSpotsAndColours()
 {
-    const CursorSlots& cursorSlots = appearance_.cursors();
+    const CursorSlots& cursorSlots = program_->appearance.cursors();
     std::set<qint64> pictures;
     std::map<int, QImage> images;
     for (int slot = CursorSlots::kFirstSlot; slot <= CursorSlots::kLastSlot; ++slot) {
@@ -269,7 +282,7 @@ void AppearanceTest::checkCursors(int index)
         QVERIFY2(shown, qPrintable(where));
         const int slot = index == 0 ? assignment.classicSlot : assignment.newSlot;
         const QCursor expected =
-            slot == kStandardArrow ? QCursor(Qt::ArrowCursor) : appearance_.cursors().cursor(slot);
+            slot == kStandardArrow ? QCursor(Qt::ArrowCursor) : program_->appearance.cursors().cursor(slot);
         if (assignment.target == CursorTarget::PieSeries) {
             auto* chart = qobject_cast<PieChart*>(shown);
             QVERIFY2(chart, qPrintable(where));
@@ -284,10 +297,10 @@ void AppearanceTest::checkCursors(int index)
 
 void AppearanceTest::showStatistics()
 {
-    form2_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form2_.get()));
-    form2_->FormActivate();
-    QVERIFY(!form2_->findChild<PieChart*>(QStringLiteral("Chart1"))->slices().empty());
+    program_->form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(program_->form2.get()));
+    program_->form2->FormActivate();
+    QVERIFY(!program_->form2->findChild<PieChart*>(QStringLiteral("Chart1"))->slices().empty());
 }
 
 void AppearanceTest::everyCursorAssignmentShowsItsSlot()
@@ -295,26 +308,26 @@ void AppearanceTest::everyCursorAssignmentShowsItsSlot()
     showStatistics();
     // 0 is the classic set; every other index, no choice included, the new one.
     for (const int index : {0, 1, 0, 5, -1, 255, 0}) {
-        appearance_.ApplyCursorSet(index);
+        program_->appearance.ApplyCursorSet(index);
         checkCursors(index);
     }
 }
 
 void AppearanceTest::windowsShowTheirCursorOverLabelsAndPicturesOnly()
 {
-    const CursorSlots& cursorSlots = appearance_.cursors();
+    const CursorSlots& cursorSlots = program_->appearance.cursors();
     const auto cursorOf = [this](const char* name) { return control("Form3", name)->cursor(); };
-    appearance_.ApplyCursorSet(1);
+    program_->appearance.ApplyCursorSet(1);
     for (const char* name : {"Image1", "Label1", "Label3", "RxLabel1", "RxGIFAnimator1", "Button1"})
         QVERIFY2(cursorOf(name) == cursorSlots.cursor(7), name);
-    appearance_.ApplyCursorSet(0);
+    program_->appearance.ApplyCursorSet(0);
     for (const char* name : {"Image1", "Label1", "Label3", "RxLabel1", "RxGIFAnimator1"})
         QVERIFY2(cursorOf(name) == cursorSlots.cursor(3), name);
     QVERIFY(cursorOf("Button1") == cursorSlots.cursor(4));
     // Controls with a cursor of their own keep it in both sets: the links their cross-hair, the number field
     // the pointer of a read-only field.
     for (const int index : {0, 1}) {
-        appearance_.ApplyCursorSet(index);
+        program_->appearance.ApplyCursorSet(index);
         QCOMPARE(cursorOf("Label2").shape(), Qt::CrossCursor);
         QCOMPARE(cursorOf("Label8").shape(), Qt::CrossCursor);
         QCOMPARE(cursorOf("Edit1").shape(), Qt::ArrowCursor);
@@ -324,15 +337,25 @@ void AppearanceTest::windowsShowTheirCursorOverLabelsAndPicturesOnly()
 void AppearanceTest::thePieShowsItsCursorOverThePieOnly()
 {
     showStatistics();
-    auto* chart = form2_->findChild<PieChart*>(QStringLiteral("Chart1"));
-    const CursorSlots& cursorSlots = appearance_.cursors();
+    auto* chart = program_->form2->findChild<PieChart*>(QStringLiteral("Chart1"));
+    const CursorSlots& cursorSlots = program_->appearance.cursors();
     for (const auto& [index, pieSlot, windowSlot] : {std::tuple{0, 2, 1}, std::tuple{1, 6, 5}}) {
-        appearance_.ApplyCursorSet(index);
+        program_->appearance.ApplyCursorSet(index);
         movePointer(chart, onThePie(chart));
         QVERIFY(chart->cursor() == cursorSlots.cursor(pieSlot));
         movePointer(chart, QPoint(2, 2));
         QVERIFY(chart->cursor() == cursorSlots.cursor(windowSlot));
-        QVERIFY(chart->cursor() == form2_->cursor());
+        QVERIFY(chart->cursor() == program_->form2->cursor());
+    }
+}
+
+void AppearanceTest::theTaskbarCheckBoxKeepsTheStandardPointer()
+{
+    for (const auto& [index, slot] : {std::pair{0, 1}, std::pair{1, 5}}) {
+        program_->appearance.ApplyCursorSet(index);
+        for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"})
+            QVERIFY2(control("Form5", box)->cursor() == program_->appearance.cursors().cursor(slot), box);
+        QCOMPARE(control("Form5", "CheckBox4")->cursor().shape(), Qt::ArrowCursor);
     }
 }
 
@@ -359,20 +382,20 @@ void AppearanceTest::checkColours(int scheme)
 void AppearanceTest::everyColourSettingShowsItsSchemeInAnyOrder()
 {
     for (const int scheme : {0, 1, 2, 3, 0, 3, 1, 2, 1, 0, 2, 0}) {
-        appearance_.ApplyColourScheme(scheme);
+        program_->appearance.ApplyColourScheme(scheme);
         checkColours(scheme);
     }
     // A few values by their look, beside the table's numbers.
-    appearance_.ApplyColourScheme(2);
+    program_->appearance.ApplyColourScheme(2);
     const QPalette list = control("Form1", "ListView1")->palette();
     QCOMPARE(list.color(QPalette::Base), QColor(Qt::black));
     QCOMPARE(list.color(QPalette::Text), QColor(128, 255, 0));
     QCOMPARE(static_cast<ShadowLabel*>(control("Form1", "RxLabel1"))->textColor(), QColor(0, 255, 0));
-    appearance_.ApplyColourScheme(1);
+    program_->appearance.ApplyColourScheme(1);
     QCOMPARE(control("Form1", "ListView1")->palette().color(QPalette::Text), QColor(254, 222, 1));
     QCOMPARE(control("Form2", "Gauge1")->palette().color(QPalette::Highlight), QColor(255, 255, 0));
     QCOMPARE(static_cast<ShadowLabel*>(control("Form4", "RxLabel1"))->textColor(), QColor(255, 255, 0));
-    appearance_.ApplyColourScheme(0);
+    program_->appearance.ApplyColourScheme(0);
     QCOMPARE(static_cast<ShadowLabel*>(control("Form6", "RxLabel3"))->shadowColor(), QColor(Qt::white));
     QCOMPARE(control("Form3", "Edit1")->palette().color(QPalette::Base), QColor(184, 208, 240));
 }
@@ -393,21 +416,21 @@ void AppearanceTest::schemesLeaveUnlistedColoursAsDesigned()
         if (!isInsideListed(form, widget))
             unlisted.emplace_back(form, widget, ColourState(widget));
     std::vector<ColourState> windowsBefore;
-    for (const auto& [name, form] : windows_)
+    for (QWidget* form : program_->windows())
         windowsBefore.emplace_back(form);
     QVERIFY(unlisted.size() > 20);
 
     for (const int scheme : {1, 2, 3, 0}) {
-        appearance_.ApplyColourScheme(scheme);
+        program_->appearance.ApplyColourScheme(scheme);
         for (const auto& [form, widget, before] : unlisted)
             QVERIFY2(ColourState(widget) == before,
                      qPrintable(form + QLatin1Char(' ') + widget->objectName()));
         std::size_t i = 0;
-        for (const auto& [name, form] : windows_)
-            QVERIFY2(ColourState(form) == windowsBefore[i++], qPrintable(name));
+        for (QWidget* form : program_->windows())
+            QVERIFY2(ColourState(form) == windowsBefore[i++], qPrintable(form->objectName()));
     }
     // The statistics window's "Сохранить" keeps navy text while its "Закрыть" turns black.
-    appearance_.ApplyColourScheme(1);
+    program_->appearance.ApplyColourScheme(1);
     QCOMPARE(control("Form2", "BitBtn3")->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
     QCOMPARE(control("Form2", "BitBtn1")->palette().color(QPalette::ButtonText), QColor(Qt::black));
 }
@@ -416,7 +439,7 @@ void AppearanceTest::disabledFieldsKeepTheirTextReadable()
 {
     const auto lightness = [](const QColor& colour) { return colour.lightness(); };
     for (const int scheme : {0, 1, 2, 3}) {
-        appearance_.ApplyColourScheme(scheme);
+        program_->appearance.ApplyColourScheme(scheme);
         for (const ColourSetting& setting : colourSettings()) {
             QWidget* field = control(setting.window, setting.control);
             if (!field || setting.property != ColourProperty::Background)
@@ -439,13 +462,13 @@ void AppearanceTest::disabledFieldsKeepTheirTextReadable()
 
 void AppearanceTest::anIndexWithoutASchemeChangesNothing()
 {
-    appearance_.ApplyColourScheme(3);
+    program_->appearance.ApplyColourScheme(3);
     std::vector<ColourState> before;
     const auto controls = namedControls();
     for (const auto& [form, widget] : controls)
         before.emplace_back(widget);
     for (const int index : {-1, 4, 255}) {
-        appearance_.ApplyColourScheme(index);
+        program_->appearance.ApplyColourScheme(index);
         for (std::size_t i = 0; i < controls.size(); ++i)
             QVERIFY2(ColourState(controls[i].second) == before[i],
                      qPrintable(controls[i].second->objectName()));
@@ -456,19 +479,44 @@ void AppearanceTest::theAddDialogsCheckBoxesKeepTheirOwnColourUntilTheNextScheme
 {
     auto* box = static_cast<QCheckBox*>(control("Form6", "CheckBox1"));
     const auto text = [box] { return box->palette().color(QPalette::WindowText); };
-    appearance_.ApplyColourScheme(0);
+    program_->appearance.ApplyColourScheme(0);
     QCOMPARE(text(), QColor(18, 49, 197));
     box->setChecked(true);
     QCOMPARE(text(), QColor(0, 0, 128));
-    appearance_.ApplyColourScheme(2);
+    program_->appearance.ApplyColourScheme(2);
     QCOMPARE(text(), QColor(Qt::black));
     box->setChecked(false);
     QCOMPARE(text(), QColor(Qt::black));
     box->setChecked(true);
     QCOMPARE(text(), QColor(0, 0, 128));
-    appearance_.ApplyColourScheme(0);
+    program_->appearance.ApplyColourScheme(0);
     QCOMPARE(text(), QColor(18, 49, 197));
     box->setChecked(false);
+}
+
+void AppearanceTest::startUpAppliesTheStoredSchemeAndCursorSet()
+{
+    for (const int scheme : {0, 2}) {
+        start(configSav(0, static_cast<char>(scheme)));
+        checkColours(scheme);
+        showStatistics();
+        checkCursors(0);
+    }
+}
+
+void AppearanceTest::startUpWithoutAChosenSchemeKeepsTheDesignedColours()
+{
+    program_.reset();
+    program_ = std::make_unique<Program>(configSav(5, 7));
+    std::vector<std::pair<QWidget*, ColourState>> designed;
+    for (const auto& [form, widget] : namedControls())
+        designed.emplace_back(widget, ColourState(widget));
+    program_->createSettingsWindow();
+    for (const auto& [widget, before] : designed)
+        QVERIFY2(ColourState(widget) == before, qPrintable(widget->objectName()));
+    // The cursor-set byte of 5 chooses no item: the new set.
+    showStatistics();
+    checkCursors(5);
 }
 
 QTEST_MAIN(AppearanceTest)

@@ -41,6 +41,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     createControls();
     createMenus();
     createListPopupMenu();
+    createTray();
     FormActivation::track(this);
     gameList_.setInsertionHandler([this](std::size_t count) { ListView1Insert(count); });
     applyCommandStates();
@@ -54,6 +55,7 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
+    installWindowStateHooks();
     listFile_.setWorkingListPath(listFile_.primaryListPath());
     listFile_.LoadListFile(gameList_);
 }

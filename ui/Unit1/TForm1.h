@@ -19,6 +19,7 @@ class QMenu;
 class QPushButton;
 class QTableView;
 class ShadowLabel;
+class TrayIcon;
 
 // The main window: shows the game list and starts every command. It owns the list, its file and paths.
 class TForm1 : public QMainWindow {
@@ -44,6 +45,8 @@ public:
     ListFile& listFile() { return listFile_; }
     Dialogs& dialogs() { return dialogs_; }
     QTableView* listView() const { return ListView1; }
+    // The tray icon with its menu, the taskbar button and the window-state commands (TForm1Tray.cpp).
+    TrayIcon& tray() { return *tray_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -56,6 +59,8 @@ private:
     void createListView();
     void createMenus();
     void createListPopupMenu();
+    void createTray();
+    void installWindowStateHooks();
     void layoutControls();
     void FormCanResize();
 
@@ -132,4 +137,5 @@ private:
     QAction* N11 = nullptr;
     QAction* N13 = nullptr;
     QAction* N8 = nullptr;
+    TrayIcon* tray_ = nullptr;
 };

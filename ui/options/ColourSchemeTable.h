@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Settings.h"
+
 #include <QColor>
 
 #include <array>
@@ -17,8 +19,6 @@ enum class ColourProperty {
     // The filled portion of a gauge.
     FilledPart,
 };
-
-inline constexpr int kColourSchemeCount = 4;
 
 // One colour of one control in each of the four schemes, as 0xBBGGRR numbers (blue in the high byte), the
 // form in which the schemes were drawn up.

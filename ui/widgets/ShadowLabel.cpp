@@ -38,6 +38,12 @@ void ShadowLabel::setShadowSize(int pixels)
     update();
 }
 
+void ShadowLabel::setShadowCorner(ShadowCorner corner)
+{
+    shadowCorner_ = corner;
+    update();
+}
+
 void ShadowLabel::setAlignment(Qt::Alignment alignment)
 {
     alignment_ = alignment;
@@ -60,11 +66,17 @@ void ShadowLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setFont(font());
-    const QRect area = rect().adjusted(0, 0, -shadowSize_, -shadowSize_);
+    const bool left = shadowCorner_ == ShadowCorner::BelowLeft || shadowCorner_ == ShadowCorner::AboveLeft;
+    const bool above = shadowCorner_ == ShadowCorner::AboveLeft || shadowCorner_ == ShadowCorner::AboveRight;
+    // The text leaves room for its shadow on the shadow's side.
+    const QPoint textAt(left ? shadowSize_ : 0, above ? shadowSize_ : 0);
+    const QRect area = rect().adjusted(0, 0, -shadowSize_, -shadowSize_).translated(textAt);
     const int flags = static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0);
     if (shadowSize_ > 0) {
         painter.setPen(shadowColor_);
-        painter.drawText(area.translated(shadowSize_, shadowSize_), flags, text_);
+        const int dx = left ? -shadowSize_ : shadowSize_;
+        const int dy = above ? -shadowSize_ : shadowSize_;
+        painter.drawText(area.translated(dx, dy), flags, text_);
     }
     painter.setPen(textColor_);
     painter.drawText(area, flags, text_);

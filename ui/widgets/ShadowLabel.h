@@ -16,9 +16,11 @@ public:
     void setTextColor(const QColor& color);
     QColor shadowColor() const { return shadowColor_; }
     void setShadowColor(const QColor& color);
-    // How far the shadow lies below and to the right of the text, in pixels.
+    // How far the shadow lies from the text, in pixels, towards its corner (below right unless set).
     int shadowSize() const { return shadowSize_; }
     void setShadowSize(int pixels);
+    enum class ShadowCorner { BelowRight, BelowLeft, AboveLeft, AboveRight };
+    void setShadowCorner(ShadowCorner corner);
     void setAlignment(Qt::Alignment alignment);
     // Breaks the text into lines at word boundaries to fit the label's width.
     void setWordWrap(bool on);
@@ -34,6 +36,7 @@ private:
     QColor textColor_ = Qt::black;
     QColor shadowColor_ = Qt::white;
     int shadowSize_ = 2;
+    ShadowCorner shadowCorner_ = ShadowCorner::BelowRight;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap_ = false;
 };

@@ -1,0 +1,102 @@
+#include "settings/ConfigFile.h"
+
+#include "io/AtomicFile.h"
+#include "settings/ApplySettings.h"
+#include "settings/SettingsControls.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The system's text for an error number, or the run-time's "I/O error n" for a number without one.
+QString ioErrorText(int error)
+{
+    if (strerrordesc_np(error) == nullptr)
+        return QStringLiteral("I/O error %1").arg(error);
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+struct ReadOutcome {
+    std::string bytes;
+    int error = 0;
+};
+
+// Reads up to the first seven bytes of a file opened for reading and writing, as the settings are kept.
+// Nothing when the file cannot be opened so.
+std::optional<ReadOutcome> readSettingsBytes(const QString& path)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    ReadOutcome outcome;
+    char buffer[SettingsByte::kCount];
+    std::size_t filled = 0;
+    while (filled < sizeof buffer) {
+        const ssize_t got = ::read(file, buffer + filled, sizeof buffer - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            outcome.error = errno;
+        if (got <= 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    outcome.bytes.assign(buffer, filled);
+    if (::close(file) != 0 && outcome.error == 0)
+        outcome.error = errno;
+    return outcome;
+}
+
+} // namespace
+
+ConfigFile::ConfigFile(const QString& programFolder)
+    : path_(QDir(programFolder).filePath(QStringLiteral("Config.sav")))
+{}
+
+IoResult ConfigFile::applyAtStartup(SettingsControls& controls) const
+{
+    controls.LoadCursors();
+    std::optional<ReadOutcome> read = readSettingsBytes(path_);
+    if (!read) {
+        const std::string defaults = defaultSettingsBytes();
+        if (const IoResult created = writeFileAtomically(path_, defaults); !created)
+            return created;
+        read = ReadOutcome{defaults};
+    }
+    // A read that fails part-way applies the bytes before it and is reported where the next byte was missing;
+    // a failing close is reported after all seven.
+    const IoResult applied = applySettingsBytes(read->bytes, controls);
+    if (read->error == 0 || (!applied && applied.error != QLatin1String(kReadBeyondEndOfFile)))
+        return applied;
+    return IoResult::failure(ioErrorText(read->error));
+}
+
+IoResult ConfigFile::storeAndApply(SettingsControls& controls) const
+{
+    const Settings chosen = controls.current();
+    std::string bytes = encodeSettings(chosen);
+    QFile existing(path_);
+    if (existing.open(QIODevice::ReadOnly)) {
+        const QByteArray old = existing.readAll();
+        if (existing.error() != QFileDevice::NoError)
+            return IoResult::failure(writeFailureMessage(path_, existing.errorString()));
+        if (old.size() > SettingsByte::kCount)
+            bytes.append(old.constData() + SettingsByte::kCount,
+                         static_cast<std::size_t>(old.size() - SettingsByte::kCount));
+    }
+    if (const IoResult written = writeFileAtomically(path_, bytes); !written)
+        return written;
+    controls.setGridLines(chosen.gridLines);
+    controls.setTrayIconShown(chosen.trayIconShown);
+    controls.setWindowMaximised(chosen.windowMaximised);
+    controls.setTaskbarButtonShown(chosen.taskbarButtonShown);
+    return IoResult::success();
+}

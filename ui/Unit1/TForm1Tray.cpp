@@ -1,0 +1,24 @@
+// The main window's tray icon and the hooks on minimising and restoring the program.
+#include "TForm1.h"
+#include "TrayIcon.h"
+#include "widgets/ChildWindow.h"
+
+#include <QCheckBox>
+
+void TForm1::createTray()
+{
+    tray_ = new TrayIcon(
+        *this, {[this] { N9Click(); }, [this] { N12Click(); }, [this] { N10Click(); }, [this] { close(); }});
+}
+
+// The hooks read "Иконка в TaskBar" of the settings window as it is ticked at that moment; it is ticked as
+// designed until the settings window exists.
+void TForm1::installWindowStateHooks()
+{
+    tray_->installWindowStateHooks([this] {
+        const auto* box = children_.settings
+                              ? children_.settings->findChild<QCheckBox*>(QStringLiteral("CheckBox4"))
+                              : nullptr;
+        return !box || box->isChecked();
+    });
+}
