@@ -9,8 +9,10 @@
 #include "Unit2/TForm2.h"
 #include "Unit4/TForm4.h"
 #include "Unit6/TForm6.h"
-#include "options/Appearance.h"
 #include "options/TForm5.h"
+#include "options/WindowAppearance.h"
+#include "unit3/TForm3.h"
+#include "unit3/UrlOpener.h"
 #include "widgets/ApplicationSetup.h"
 #include "widgets/QtDialogs.h"
 
@@ -19,14 +21,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds kTeardownGrace(100);
-
-// Until the colour schemes and the cursor sets are built, every window keeps its designed look.
-class DesignedAppearance final : public Appearance {
-public:
-    void LoadCursors() override {}
-    void ApplyCursorSet(int) override {}
-    void ApplyColourScheme(int) override {}
-};
 
 } // namespace
 
@@ -46,17 +40,19 @@ int Ludarium(int argc, char* argv[])
     QApplication application(argc, argv);
     ApplicationSetup::apply(application);
     QtDialogs dialogs;
-
-    DesignedAppearance appearance;
+    DesktopUrlOpener urlOpener;
+    WindowAppearance appearance;
 
     // The main window first, loading Data.sav; the other windows after it, hidden until it opens them.
     TForm1 Form1(dialogs, files.folder);
+    TForm3 Form3(&Form1, urlOpener);
     TForm4 Form4(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
     TForm2 Form2(&Form1, Form1.gameList(), dialogs);
     TForm6 Form6(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
     // The settings window last: as it is made it reads Config.sav and applies it to all the others.
     TForm5 Form5(Form1, &Form2, appearance, dialogs, files.folder);
     TForm1::ChildWindows children;
+    children.about = &Form3;
     children.edit = &Form4;
     children.statistics = &Form2;
     children.add = &Form6;

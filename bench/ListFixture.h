@@ -60,10 +60,9 @@ inline GameFields realisticGame(std::mt19937& random, std::size_t index)
 inline void fillRealisticList(GameList& list, std::size_t count = kLargestList, unsigned seed = 2026)
 {
     std::mt19937 random(seed);
-    std::vector<GameRecord> games;
-    games.reserve(count);
+    GameStore games;
     for (std::size_t i = 0; i < count; ++i)
-        games.push_back({i + 1, realisticGame(random, i)});
+        games.append(i + 1, realisticGame(random, i));
     list.replaceAll(std::move(games));
 }
 

@@ -43,7 +43,7 @@ LargestEditedList& fixture()
 void BM_EditDuplicateTest(benchmark::State& state)
 {
     auto& f = fixture();
-    const Text title = f.list.field(f.edited, Field::Title);
+    const Text title(f.list.field(f.edited, Field::Title));
     for (auto _ : state)
         benchmark::DoNotOptimize(EditGame::isDuplicate(f.list, f.edited, title));
     state.counters["games"] = static_cast<double>(f.list.count());

@@ -9,11 +9,50 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <sys/resource.h>
 
 // Loading and writing the largest list, each beside a floor that does only the unavoidable part of the work:
 // reading the same bytes and counting their line ends, or writing the same bytes through the same atomic
-// method.
+// method. The reading cases count, per iteration, the page faults (fresh pages that the allocator had to ask
+// the system for) and the allocations made through operator new (every std::string or vector that grows).
 namespace {
+
+long minorPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+std::atomic<long> allocations{0};
+
+// Counts from its creation to the end of the benchmark.
+class AllocationCounters {
+public:
+    explicit AllocationCounters(benchmark::State& state)
+        : state_(state)
+        , faults_(minorPageFaults())
+        , allocations_(allocations.load())
+    {}
+    ~AllocationCounters()
+    {
+        const auto iterations =
+            static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1));
+        state_.counters["page_faults"] = static_cast<double>(minorPageFaults() - faults_) / iterations;
+        state_.counters["allocations"] = static_cast<double>(allocations.load() - allocations_) / iterations;
+    }
+    AllocationCounters(const AllocationCounters&) = delete;
+    AllocationCounters& operator=(const AllocationCounters&) = delete;
+
+private:
+    benchmark::State& state_;
+    long faults_;
+    long allocations_;
+};
 
 struct LargestListFile {
     QTemporaryDir folder;
@@ -37,6 +76,7 @@ LargestListFile& fixture()
 void BM_ReadAndCountLineEnds(benchmark::State& state)
 {
     auto& f = fixture();
+    const AllocationCounters counters(state);
     for (auto _ : state) {
         QFile file(f.listFile.primaryListPath());
         file.open(QIODevice::ReadOnly);
@@ -47,15 +87,36 @@ void BM_ReadAndCountLineEnds(benchmark::State& state)
 }
 BENCHMARK(BM_ReadAndCountLineEnds)->Unit(benchmark::kMillisecond);
 
+// The load at start-up, into a list that holds nothing yet.
 void BM_LoadListFile(benchmark::State& state)
 {
     auto& f = fixture();
+    std::size_t games = 0;
+    const AllocationCounters counters(state);
+    for (auto _ : state) {
+        GameList list;
+        f.listFile.LoadListFile(list);
+        games = list.count();
+        state.PauseTiming();
+        list = GameList();
+        state.ResumeTiming();
+    }
+    state.counters["games"] = static_cast<double>(games);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
+}
+BENCHMARK(BM_LoadListFile)->Unit(benchmark::kMillisecond);
+
+// A refresh: the list that is replaced holds the largest list already.
+void BM_LoadListFileIntoFullList(benchmark::State& state)
+{
+    auto& f = fixture();
+    const AllocationCounters counters(state);
     for (auto _ : state)
         f.listFile.LoadListFile(f.list);
     state.counters["games"] = static_cast<double>(f.list.count());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
 }
-BENCHMARK(BM_LoadListFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadListFileIntoFullList)->Unit(benchmark::kMillisecond);
 
 void BM_AtomicWriteOfTheSameBytes(benchmark::State& state)
 {
@@ -88,3 +149,23 @@ void BM_AppendListRecord(benchmark::State& state)
 BENCHMARK(BM_AppendListRecord)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Every allocation of this program's own code through operator new is counted; the memory comes from malloc
+// as before.
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}

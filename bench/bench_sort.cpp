@@ -25,28 +25,28 @@ Field sortKey(const benchmark::State& state)
     return kSortKeys[state.range(0)];
 }
 
-const std::vector<GameRecord>& largestGames()
+GameStore realisticGames(std::size_t count)
 {
-    static const std::vector<GameRecord> games = [] {
-        GameList list;
-        fillRealisticList(list);
-        std::vector<GameRecord> result;
-        for (std::size_t i = 0; i < list.count(); ++i)
-            result.push_back(list.game(i));
-        return result;
-    }();
+    GameList list;
+    fillRealisticList(list, count);
+    return list.takeAll();
+}
+
+const GameStore& largestGames()
+{
+    static const GameStore games = realisticGames(kLargestList);
     return games;
 }
 
 // The quadratic exchange sort is timed on the first 4,096 games only.
-const std::vector<GameRecord>& firstGames()
+const GameStore& firstGames()
 {
-    static const std::vector<GameRecord> games(largestGames().begin(), largestGames().begin() + 4096);
+    static const GameStore games = realisticGames(4096);
     return games;
 }
 
 // Sorts a fresh copy of the games in each iteration; only the sort is timed.
-void timeSort(benchmark::State& state, const std::vector<GameRecord>& games, void (*sort)(GameList&, Field))
+void timeSort(benchmark::State& state, const GameStore& games, void (*sort)(GameList&, Field))
 {
     GameList list;
     for (auto _ : state) {
@@ -55,7 +55,7 @@ void timeSort(benchmark::State& state, const std::vector<GameRecord>& games, voi
         state.ResumeTiming();
         sort(list, sortKey(state));
     }
-    state.counters["games"] = static_cast<double>(games.size());
+    state.counters["games"] = static_cast<double>(games.count());
 }
 
 void BM_SortGameList(benchmark::State& state)
@@ -68,8 +68,8 @@ void BM_StableSortOfTheKeys(benchmark::State& state)
 {
     const auto& games = largestGames();
     std::vector<std::string_view> keys;
-    for (const auto& game : games)
-        keys.push_back(game.field(sortKey(state)));
+    for (std::size_t i = 0; i < games.count(); ++i)
+        keys.push_back(games.field(i, sortKey(state)));
     std::vector<std::size_t> order(keys.size());
     for (auto _ : state) {
         std::iota(order.begin(), order.end(), std::size_t{0});
@@ -83,7 +83,7 @@ BENCHMARK(BM_StableSortOfTheKeys)->DenseRange(0, 3)->ArgName("key")->Unit(benchm
 // The part of every sort that moves the games: a shuffle applied with the same one pass over the list.
 void BM_PermuteFields(benchmark::State& state)
 {
-    std::vector<std::size_t> order(largestGames().size());
+    std::vector<std::size_t> order(largestGames().count());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::ranges::shuffle(order, std::mt19937(1));
     GameList list;

@@ -44,4 +44,9 @@ Decision decide(const Input& input, const GameList& list)
     return {Verdict::Accepted, gameFrom(input)};
 }
 
+QString listFullMessage(const GameList& list)
+{
+    return QStringLiteral("Список заполнен: в нём уже %1 игр.").arg(list.count());
+}
+
 } // namespace AddGame

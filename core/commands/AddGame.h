@@ -3,6 +3,8 @@
 #include "list/GameRecord.h"
 #include "text/Text.h"
 
+#include <QString>
+
 #include <string_view>
 #include <vector>
 
@@ -46,5 +48,9 @@ struct Decision {
 // A full list takes nothing more; then a title that the list already holds is refused before an incomplete
 // form, so an empty title is a duplicate when the list has a game with an empty title.
 Decision decide(const Input& input, const GameList& list);
+
+// The refusal of a full list, with the number of games it holds: a file may hold more than the dialog lets a
+// list grow to, and all of them load.
+QString listFullMessage(const GameList& list);
 
 } // namespace AddGame

@@ -38,7 +38,7 @@ std::optional<long long> readWholeNumber(std::string_view text)
     return negative ? -number : number;
 }
 
-std::size_t difficultyRow(const Text& stored)
+std::size_t difficultyRow(std::string_view stored)
 {
     const auto& levels = DifficultyLevels();
     const auto found = std::ranges::find(levels, stored);
@@ -62,8 +62,8 @@ int discsShown(std::string_view stored)
 
 Values load(const GameList& list, std::size_t index)
 {
-    return {list.field(index, Field::Title), list.field(index, Field::Genre),
-            difficultyRow(list.field(index, Field::Difficulty)), list.field(index, Field::Date),
+    return {Text(list.field(index, Field::Title)), Text(list.field(index, Field::Genre)),
+            difficultyRow(list.field(index, Field::Difficulty)), Text(list.field(index, Field::Date)),
             discsShown(list.field(index, Field::Discs))};
 }
 

@@ -3,33 +3,32 @@
 #include "list/GameListObserver.h"
 
 #include <algorithm>
-#include <cassert>
 #include <utility>
 
-void GameList::setField(std::size_t index, Field f, Text text)
+void GameList::setField(std::size_t index, Field f, std::string_view text)
 {
-    games_[index].field(f) = std::move(text);
+    games_.setField(index, f, text);
     notifyChanged(index, index);
 }
 
 void GameList::setPosition(std::size_t index, std::size_t position)
 {
-    games_[index].position = position;
+    games_.setPosition(index, position);
     notifyChanged(index, index);
 }
 
-void GameList::append(std::size_t position, GameFields fields)
+void GameList::append(std::size_t position, const GameFields& fields)
 {
-    const std::size_t row = games_.size();
+    const std::size_t row = games_.count();
     if (observer_)
         observer_->gamesAboutToBeInserted(row, row);
-    games_.push_back(GameRecord{position, std::move(fields)});
+    games_.append(position, fields);
     if (observer_)
         observer_->gamesInserted();
     notifyInserted();
 }
 
-void GameList::replaceAll(std::vector<GameRecord> games)
+void GameList::replaceAll(GameStore games)
 {
     if (observer_)
         observer_->listAboutToBeReset();
@@ -38,9 +37,20 @@ void GameList::replaceAll(std::vector<GameRecord> games)
     if (observer_)
         observer_->listReset();
     if (onInserted_) {
-        for (std::size_t n = 1; n <= games_.size(); ++n)
+        for (std::size_t n = 1; n <= games_.count(); ++n)
             onInserted_(n);
     }
+}
+
+GameStore GameList::takeAll()
+{
+    if (observer_)
+        observer_->listAboutToBeReset();
+    GameStore games = std::exchange(games_, GameStore());
+    selected_.reset();
+    if (observer_)
+        observer_->listReset();
+    return games;
 }
 
 void GameList::removeSelected()
@@ -51,7 +61,7 @@ void GameList::removeSelected()
     if (observer_)
         observer_->gamesAboutToBeRemoved(row, row);
     selected_.reset();
-    games_.erase(games_.begin() + static_cast<std::ptrdiff_t>(row));
+    games_.erase(row);
     if (observer_) {
         observer_->gamesRemoved();
         observer_->selectionChanged();
@@ -70,43 +80,28 @@ void GameList::clear()
 
 void GameList::renumber()
 {
-    for (std::size_t i = 0; i < games_.size(); ++i)
-        games_[i].position = i + 1;
-    if (!games_.empty())
-        notifyChanged(0, games_.size() - 1);
+    for (std::size_t i = 0; i < games_.count(); ++i)
+        games_.setPosition(i, i + 1);
+    if (!games_.isEmpty())
+        notifyChanged(0, games_.count() - 1);
 }
 
 void GameList::exchangeFields(std::size_t i, std::size_t j)
 {
-    std::swap(games_[i].fields, games_[j].fields);
+    games_.exchangeFields(i, j);
     notifyChanged(std::min(i, j), std::max(i, j));
 }
 
 void GameList::permuteFields(const std::vector<std::size_t>& order)
 {
-    assert(order.size() == games_.size());
-    // Follow each cycle of the permutation, so every game's fields move once.
-    std::vector<bool> placed(order.size());
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if (placed[start])
-            continue;
-        GameFields first = std::move(games_[start].fields);
-        std::size_t i = start;
-        while (order[i] != start) {
-            games_[i].fields = std::move(games_[order[i]].fields);
-            placed[i] = true;
-            i = order[i];
-        }
-        games_[i].fields = std::move(first);
-        placed[i] = true;
-    }
-    if (!games_.empty())
-        notifyChanged(0, games_.size() - 1);
+    games_.permuteFields(order);
+    if (!games_.isEmpty())
+        notifyChanged(0, games_.count() - 1);
 }
 
 void GameList::select(std::optional<std::size_t> index)
 {
-    if (index && *index >= games_.size())
+    if (index && *index >= games_.count())
         index.reset();
     if (selected_ == index)
         return;
@@ -124,5 +119,5 @@ void GameList::notifyChanged(std::size_t first, std::size_t last)
 void GameList::notifyInserted()
 {
     if (onInserted_)
-        onInserted_(games_.size());
+        onInserted_(games_.count());
 }

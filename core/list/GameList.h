@@ -1,10 +1,12 @@
 #pragma once
 
 #include "list/GameRecord.h"
+#include "list/GameStore.h"
 
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class GameListObserver;
@@ -19,17 +21,21 @@ public:
     // The largest list that the add dialog lets grow; longer files still load whole.
     static constexpr std::size_t kMaxGames = 65535;
 
-    std::size_t count() const { return games_.size(); }
-    bool isEmpty() const { return games_.empty(); }
-    const GameRecord& game(std::size_t index) const { return games_[index]; }
-    const Text& field(std::size_t index, Field f) const { return games_[index].field(f); }
-    std::size_t position(std::size_t index) const { return games_[index].position; }
+    std::size_t count() const { return games_.count(); }
+    bool isEmpty() const { return games_.isEmpty(); }
+    // A copy of one game, fields and position.
+    GameRecord game(std::size_t index) const { return games_.game(index); }
+    // The text stays valid until the list next changes.
+    std::string_view field(std::size_t index, Field f) const { return games_.field(index, f); }
+    std::size_t position(std::size_t index) const { return games_.position(index); }
 
-    void setField(std::size_t index, Field f, Text text);
+    void setField(std::size_t index, Field f, std::string_view text);
     void setPosition(std::size_t index, std::size_t position);
-    void append(std::size_t position, GameFields fields);
+    void append(std::size_t position, const GameFields& fields);
     // Replaces the whole list, as a load does; raises the insertion notification once per game.
-    void replaceAll(std::vector<GameRecord> games);
+    void replaceAll(GameStore games);
+    // Removes every game, as clear does, and hands over their storage, so that a load can reuse its room.
+    GameStore takeAll();
     void removeSelected();
     void clear();
     void renumber();
@@ -48,7 +54,7 @@ private:
     void notifyChanged(std::size_t first, std::size_t last);
     void notifyInserted();
 
-    std::vector<GameRecord> games_;
+    GameStore games_;
     std::optional<std::size_t> selected_;
     InsertionHandler onInserted_;
     GameListObserver* observer_ = nullptr;

@@ -9,6 +9,8 @@
 enum class Field { Title = 1, Genre = 2, Difficulty = 3, Date = 4, Discs = 5 };
 
 inline constexpr int kFieldCount = 5;
+inline constexpr Field kFields[kFieldCount] = {Field::Title, Field::Genre, Field::Difficulty, Field::Date,
+                                               Field::Discs};
 
 using GameFields = std::array<Text, kFieldCount>;
 

@@ -1,6 +1,7 @@
 #include "list/ListFile.h"
 
 #include "io/AtomicFile.h"
+#include "io/RegularFile.h"
 #include "list/GameList.h"
 #include "list/ListFormat.h"
 
@@ -35,6 +36,20 @@ bool endsWithLineEnd(const std::string& bytes)
     return bytes.ends_with(ListFormat::kCR) || bytes.ends_with("\r\n");
 }
 
+// The whole list, streamed into the new file piece by piece.
+IoResult writeList(const GameList& list, const QString& path)
+{
+    AtomicFile file(path);
+    IoResult result = file.open();
+    if (!result)
+        return result;
+    ListFormat::serialize(list, [&file, &result](std::string_view piece) {
+        result = file.write(piece);
+        return result.ok();
+    });
+    return result ? file.commit() : result;
+}
+
 } // namespace
 
 ListFile::ListFile(QString programFolder)
@@ -48,32 +63,44 @@ QString ListFile::primaryListPath() const
     return QDir(programFolder_).filePath(QStringLiteral("Data.sav"));
 }
 
-ListFile::LoadOutcome ListFile::LoadListFile(GameList& list)
+ListFile::LoadResult ListFile::LoadListFile(GameList& list)
 {
-    list.clear();
+    // The new list is read into the room of the old one.
+    GameStore games = list.takeAll();
+    games.clear();
     boundListPath_ = workingListPath_;
-    QFile file(boundListPath_);
-    if (!file.exists()) {
+    const FileReading reading = readRegularFile(boundListPath_, games.textBlock());
+    if (reading.status == FileReading::Status::Missing) {
         // Created silently; a folder where nothing can be created shows its error at the first write.
+        QFile file(boundListPath_);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             file.close();
         guarded_.erase(guardKey(boundListPath_));
-        return LoadOutcome::Created;
+        return {LoadOutcome::Created, {}};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        guarded_.insert(guardKey(boundListPath_));
-        return LoadOutcome::Unreadable;
-    }
-    const QByteArray bytes = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    list.replaceAll(
-        ListFormat::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
-    if (readFailed) {
-        guarded_.insert(guardKey(boundListPath_));
-        return LoadOutcome::Unreadable;
-    }
+    if (!reading.ok() && games.textBlock().empty())
+        return refuseToLoad(reading, false);
+    // What was read before a read error still shows, but the file stays guarded.
+    ListFormat::parseTextBlock(games);
+    list.replaceAll(std::move(games));
+    if (!reading.ok())
+        return refuseToLoad(reading, true);
     guarded_.erase(guardKey(boundListPath_));
-    return LoadOutcome::Loaded;
+    return {LoadOutcome::Loaded, {}};
+}
+
+ListFile::LoadResult ListFile::refuseToLoad(const FileReading& reading, bool partly)
+{
+    guarded_.insert(guardKey(boundListPath_));
+    const QString path = QDir::toNativeSeparators(boundListPath_);
+    const QString problem =
+        partly
+            ? QStringLiteral("Файл списка «%1» прочитан не полностью.\n%2\nПоказаны только прочитанные игры.")
+            : QStringLiteral("Список игр не загружен: файл «%1» не удалось прочитать.\n%2");
+    return {LoadOutcome::Unreadable,
+            problem.arg(path, readFailureReason(reading)) +
+                QStringLiteral("\nФайл не будет изменён, пока он не прочитается целиком: исправьте его и "
+                               "выберите «Обновить» (F5).")};
 }
 
 bool ListFile::isGuarded(const QString& path) const
@@ -93,34 +120,34 @@ IoResult ListFile::WriteListFile(const GameList& list, const QString& path)
 {
     if (isGuarded(path))
         return refuseGuarded(path);
-    return writeFileAtomically(path, ListFormat::serialize(list));
+    return writeList(list, path);
 }
 
 IoResult ListFile::RewriteListFile(GameList& list)
 {
-    if (isGuarded(boundListPath_))
-        return refuseGuarded(boundListPath_);
-    const std::string bytes = ListFormat::serialize(list);
+    IoResult result =
+        isGuarded(boundListPath_) ? refuseGuarded(boundListPath_) : writeList(list, boundListPath_);
     list.renumber();
-    return writeFileAtomically(boundListPath_, bytes);
+    if (!result) {
+        result.error +=
+            QStringLiteral("\nСписок на экране и файл теперь различаются: в файле осталось то, что было "
+                           "до этого изменения. «Обновить» (F5) снова покажет список из файла.");
+    }
+    return result;
 }
 
 IoResult ListFile::AppendListRecord(const GameFields& fields)
 {
     if (isGuarded(boundListPath_))
         return refuseGuarded(boundListPath_);
-    QFile file(boundListPath_);
-    if (!file.exists()) {
-        return IoResult::failure(writeFailureMessage(boundListPath_, QStringLiteral("Файл не найден.")));
-    }
-    if (!file.open(QIODevice::ReadOnly))
-        return IoResult::failure(writeFailureMessage(boundListPath_, file.errorString()));
-    const QByteArray existing = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return IoResult::failure(writeFailureMessage(boundListPath_, file.errorString()));
-    file.close();
-
-    std::string bytes(existing.constData(), static_cast<std::size_t>(existing.size()));
+    std::size_t recordSize = 0;
+    for (const Text& field : fields)
+        recordSize += field.size() + 2;
+    // Room for the record and for a line end that a file from elsewhere may lack.
+    std::string bytes;
+    const FileReading reading = readRegularFile(boundListPath_, bytes, recordSize + 2);
+    if (!reading.ok())
+        return IoResult::failure(writeFailureMessage(boundListPath_, readFailureReason(reading)));
     cutAtTrailingSub(bytes);
     if (!bytes.empty() && !endsWithLineEnd(bytes))
         bytes += "\r\n";

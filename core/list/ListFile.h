@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/IoResult.h"
+#include "io/RegularFile.h"
 #include "list/GameRecord.h"
 
 #include <QString>
@@ -14,6 +15,11 @@ class GameList;
 class ListFile {
 public:
     enum class LoadOutcome { Loaded, Created, Unreadable };
+    struct LoadResult {
+        LoadOutcome outcome = LoadOutcome::Loaded;
+        // What the user is told once about a file that could not be read whole; empty otherwise.
+        QString problem;
+    };
 
     // programFolder is the folder that holds the executable; Data.sav lives there.
     explicit ListFile(QString programFolder);
@@ -27,10 +33,12 @@ public:
     void setBoundListPath(QString path) { boundListPath_ = std::move(path); }
 
     // Binds to workingListPath and replaces the list with that file's games. A missing file is created empty.
-    // A file that exists but cannot be read is guarded: no write may replace it until a load of it succeeds.
-    LoadOutcome LoadListFile(GameList& list);
+    // Only a regular file is read. A file that exists but cannot be read whole is guarded: no write may
+    // replace it until a load of it succeeds; the list then holds what was read, possibly nothing.
+    LoadResult LoadListFile(GameList& list);
     IoResult WriteListFile(const GameList& list, const QString& path);
-    // Writes the whole list to the bound file and renumbers it 1..n.
+    // Writes the whole list to the bound file and renumbers it 1..n. Its callers have changed the list shown
+    // already, so a failure also tells that the list shown and the file now differ.
     IoResult RewriteListFile(GameList& list);
     // Adds one game at the end of the bound file, which must exist.
     IoResult AppendListRecord(const GameFields& fields);
@@ -40,6 +48,7 @@ public:
 
 private:
     IoResult refuseGuarded(const QString& path) const;
+    LoadResult refuseToLoad(const FileReading& reading, bool partly);
 
     QString programFolder_;
     QString workingListPath_;

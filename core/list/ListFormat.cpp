@@ -2,6 +2,8 @@
 
 #include "list/GameList.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace ListFormat {
@@ -9,12 +11,12 @@ namespace ListFormat {
 namespace {
 
 // A field runs up to the next CR or the end. LF bytes belong to the field.
-std::string_view readField(std::string_view bytes, std::size_t& pos)
+GameStore::FieldPlace readField(std::string_view bytes, std::size_t& pos)
 {
     const std::size_t start = pos;
     const void* cr = std::memchr(bytes.data() + start, kCR, bytes.size() - start);
     pos = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes.data()) : bytes.size();
-    const std::string_view field = bytes.substr(start, pos - start);
+    const GameStore::FieldPlace field{start, pos - start};
     // Pass the line end: the CR and one LF right after it.
     if (pos < bytes.size()) {
         ++pos;
@@ -24,51 +26,93 @@ std::string_view readField(std::string_view bytes, std::size_t& pos)
     return field;
 }
 
+void appendLine(std::string& out, std::string_view text)
+{
+    out += text;
+    out += kCR;
+    out += kLF;
+}
+
 } // namespace
 
-std::vector<GameRecord> parse(std::string_view bytes)
+GameStore parse(std::string_view bytes)
 {
+    GameStore games;
+    games.textBlock().assign(bytes);
+    parseTextBlock(games);
+    return games;
+}
+
+void parseTextBlock(GameStore& games)
+{
+    assert(games.isEmpty());
+    std::string& block = games.textBlock();
     // Reading stops at the first SUB: the field it is in ends there, the rest of that record reads empty and
     // the end test ends the list. That is just what the bytes before it give on their own.
-    bytes = bytes.substr(0, bytes.find(kSUB));
-    std::vector<GameRecord> games;
-    // Records of typical lists take about 50 bytes; a close guess spares most reallocations.
-    games.reserve(bytes.size() / 48 + 1);
+    if (const std::size_t sub = block.find(kSUB); sub != std::string::npos)
+        block.resize(sub);
+    const std::string_view bytes = block;
     std::size_t pos = 0;
     // The end test is made only before a record, never between its fields.
     while (pos < bytes.size()) {
-        // The fields are read in order, then each text is built once at its final size.
-        std::string_view fields[kFieldCount];
+        GameStore::FieldPlaces fields;
         for (auto& field : fields)
             field = readField(bytes, pos);
-        games.push_back(GameRecord{
-            games.size() + 1,
-            {Text(fields[0]), Text(fields[1]), Text(fields[2]), Text(fields[3]), Text(fields[4])}});
+        games.addPlacedGame(games.count() + 1, fields);
     }
-    return games;
 }
 
 void appendRecord(std::string& out, const GameFields& fields)
 {
-    for (const auto& field : fields) {
-        out += field;
-        out += kCR;
-        out += kLF;
-    }
+    for (const auto& field : fields)
+        appendLine(out, field);
 }
 
 std::string serialize(const GameList& list)
 {
-    std::size_t size = 0;
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        for (const auto& field : list.game(i).fields)
-            size += field.size() + 2;
-    }
     std::string out;
-    out.reserve(size);
-    for (std::size_t i = 0; i < list.count(); ++i)
-        appendRecord(out, list.game(i).fields);
+    serialize(list, [&out](std::string_view piece) {
+        out += piece;
+        return true;
+    });
     return out;
+}
+
+void serialize(const GameList& list, const std::function<bool(std::string_view)>& write)
+{
+    constexpr std::size_t kLargestPiece = 1024 * 1024;
+    constexpr std::string_view kLineEnd = "\r\n";
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        for (const Field f : kFields)
+            total += list.field(i, f).size() + kLineEnd.size();
+    }
+    // A small list needs no megabyte.
+    const std::size_t pieceSize = std::min(total, kLargestPiece);
+    std::string piece(pieceSize, '\0');
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        for (const Field f : kFields) {
+            const std::string_view text = list.field(i, f);
+            if (used + text.size() + kLineEnd.size() > pieceSize) {
+                if (used > 0 && !write(std::string_view(piece.data(), used)))
+                    return;
+                used = 0;
+                // A field longer than a piece goes out on its own.
+                if (text.size() + kLineEnd.size() > pieceSize) {
+                    if (!write(text) || !write(kLineEnd))
+                        return;
+                    continue;
+                }
+            }
+            std::memcpy(piece.data() + used, text.data(), text.size());
+            used += text.size();
+            std::memcpy(piece.data() + used, kLineEnd.data(), kLineEnd.size());
+            used += kLineEnd.size();
+        }
+    }
+    if (used > 0)
+        write(std::string_view(piece.data(), used));
 }
 
 } // namespace ListFormat

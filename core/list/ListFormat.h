@@ -1,10 +1,11 @@
 #pragma once
 
 #include "list/GameRecord.h"
+#include "list/GameStore.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class GameList;
 
@@ -17,12 +18,20 @@ inline constexpr char kLF = '\x0A';
 inline constexpr char kSUB = '\x1A';
 
 // The games that these bytes load as; the k-th game read gets the position k. Any bytes load as something.
-std::vector<GameRecord> parse(std::string_view bytes);
+GameStore parse(std::string_view bytes);
+
+// The same for the bytes that the store's text block already holds, which become the games' texts in place:
+// the store must hold no game yet.
+void parseTextBlock(GameStore& games);
 
 // Appends the five lines of one game.
 void appendRecord(std::string& out, const GameFields& fields);
 
 // The whole list, in list order.
 std::string serialize(const GameList& list);
+
+// The same bytes, handed to write in pieces of a megabyte, so that no copy of the whole list is built. Stops
+// when write returns false.
+void serialize(const GameList& list, const std::function<bool(std::string_view)>& write);
 
 } // namespace ListFormat

@@ -31,10 +31,10 @@ IoResult WorkingList::makePrimary(bool confirmed)
     return result;
 }
 
-ListFile::LoadOutcome WorkingList::backToPrimary()
+ListFile::LoadResult WorkingList::backToPrimary()
 {
     listFile_.setWorkingListPath(listFile_.primaryListPath());
-    const ListFile::LoadOutcome outcome = listFile_.LoadListFile(list_);
+    ListFile::LoadResult result = listFile_.LoadListFile(list_);
     primaryCommandsEnabled_ = false;
-    return outcome;
+    return result;
 }

@@ -33,8 +33,8 @@ public:
     // Data.sav is the working list file in either case.
     IoResult makePrimary(bool confirmed);
 
-    // Loads Data.sav as the working list and disables the two commands. Load failures are not reported.
-    ListFile::LoadOutcome backToPrimary();
+    // Loads Data.sav as the working list and disables the two commands; the result tells what to report.
+    ListFile::LoadResult backToPrimary();
 
 private:
     GameList& list_;

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
-#include <numeric>
+#include <cstdint>
+#include <cstring>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -119,6 +121,146 @@ void orderGroup(std::span<std::size_t> group, const std::vector<std::size_t>& sm
     std::ranges::rotate_copy(cycle, cycle.begin() + static_cast<std::ptrdiff_t>(head), group.begin());
 }
 
+// The games ordered by their sort keys, and the rank of each key among the different keys. Each key is folded
+// once (Latin a to z to capitals) into one block, whose unsigned bytes then order as CompareSortKeys does.
+// The keys are sorted eight bytes at a time: a range is sorted by the next eight bytes of its keys, read as
+// one number, and only the runs that agree there and go on are sorted again by the eight bytes after. Titles
+// of a series share long beginnings; each of their bytes is so read once, not in every comparison.
+class RankedKeys {
+public:
+    RankedKeys(const GameList& list, Field key)
+        : entries_(list.count())
+        , rankOf_(list.count())
+    {
+        std::size_t total = 0;
+        for (std::size_t i = 0; i < list.count(); ++i)
+            total += list.field(i, key).size();
+        block_.resize(total);
+        std::size_t offset = 0;
+        for (std::size_t i = 0; i < list.count(); ++i) {
+            const std::string_view text = list.field(i, key);
+            std::ranges::transform(text, block_.begin() + static_cast<std::ptrdiff_t>(offset), [](char c) {
+                return static_cast<char>(foldLatin(static_cast<unsigned char>(c)));
+            });
+            entries_[i] = {0, 0, offset, text.size(), i};
+            offset += text.size();
+        }
+        sortAndRank();
+    }
+
+    // The games in ascending order of their keys; games with equal keys in list order.
+    std::vector<std::size_t> order() const
+    {
+        std::vector<std::size_t> games(entries_.size());
+        std::ranges::transform(entries_, games.begin(), &Entry::game);
+        return games;
+    }
+
+    // For every game, the rank of its key among the different keys: 0 for the smallest.
+    const std::vector<std::size_t>& ranks() const { return rankOf_; }
+    std::size_t rankCount() const { return rankCount_; }
+
+private:
+    static constexpr std::size_t kChunk = sizeof(std::uint64_t);
+
+    struct Entry {
+        // The key's bytes from the depth that its range is sorted at, the first one highest, filled with zero
+        // bytes past the end, and how many of them the key has: a key that ends sorts before one that goes
+        // on.
+        std::uint64_t chunk;
+        std::size_t chunkLength;
+        std::size_t offset;
+        std::size_t length;
+        std::size_t game;
+    };
+
+    struct Range {
+        std::size_t first;
+        std::size_t last;
+        std::size_t depth;
+    };
+
+    void readChunk(Entry& entry, std::size_t depth) const
+    {
+        const std::size_t left = entry.length > depth ? entry.length - depth : 0;
+        entry.chunkLength = std::min(left, kChunk);
+        const char* bytes = block_.data() + entry.offset + depth;
+        std::uint64_t value = 0;
+        if (entry.chunkLength == kChunk) {
+            std::memcpy(&value, bytes, kChunk);
+            if constexpr (std::endian::native == std::endian::little)
+                value = __builtin_bswap64(value);
+        } else {
+            for (std::size_t i = 0; i < kChunk; ++i)
+                value = value << 8 | (i < entry.chunkLength ? static_cast<unsigned char>(bytes[i]) : 0u);
+        }
+        entry.chunk = value;
+    }
+
+    static bool sameChunk(const Entry& a, const Entry& b)
+    {
+        return a.chunk == b.chunk && a.chunkLength == b.chunkLength;
+    }
+
+    // Ranges wait on a stack, the leftmost on top, so that ranks are given in ascending order. Ties are
+    // broken by the game's index, which makes the order that of a stable sort.
+    void sortAndRank()
+    {
+        std::vector<Range> pending;
+        if (!entries_.empty())
+            pending.push_back({0, entries_.size(), 0});
+        std::vector<Range> runs;
+        while (!pending.empty()) {
+            const Range range = pending.back();
+            pending.pop_back();
+            const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(range.first);
+            const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(range.last);
+            for (auto entry = first; entry != last; ++entry)
+                readChunk(*entry, range.depth);
+            const auto before = [](const Entry& a, const Entry& b) {
+                if (a.chunk != b.chunk)
+                    return a.chunk < b.chunk;
+                if (a.chunkLength != b.chunkLength)
+                    return a.chunkLength < b.chunkLength;
+                return a.game < b.game;
+            };
+            // Keys that agree on many more bytes, as equal long keys do, leave a run in order level after
+            // level.
+            if (!std::is_sorted(first, last, before))
+                std::sort(first, last, before);
+            runs.clear();
+            for (std::size_t begin = range.first; begin < range.last;) {
+                std::size_t end = begin + 1;
+                while (end < range.last && sameChunk(entries_[begin], entries_[end]))
+                    ++end;
+                runs.push_back({begin, end, range.depth + kChunk});
+                begin = end;
+            }
+            for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+                // A run whose keys all go on is told apart by the next bytes; any other holds equal keys.
+                if (run->last - run->first > 1 && entries_[run->first].chunkLength == kChunk)
+                    pending.push_back(*run);
+                else
+                    pending.push_back({run->first, run->last, kRanked});
+            }
+            while (!pending.empty() && pending.back().depth == kRanked) {
+                for (std::size_t i = pending.back().first; i < pending.back().last; ++i)
+                    rankOf_[entries_[i].game] = rankCount_;
+                ++rankCount_;
+                pending.pop_back();
+            }
+        }
+    }
+
+    // Marks a range on the stack whose keys are equal and sorted: it only waits for its rank.
+    static constexpr std::size_t kRanked = SIZE_MAX;
+
+    std::string block_;
+    std::vector<Entry> entries_;
+    std::vector<std::size_t> rankOf_;
+    std::size_t rankCount_ = 0;
+};
+
 } // namespace
 
 int CompareSortKeys(std::string_view a, std::string_view b)
@@ -137,26 +279,22 @@ int CompareSortKeys(std::string_view a, std::string_view b)
 void SortGameList(GameList& list, Field key)
 {
     const std::size_t count = list.count();
-    std::vector<std::string_view> keys(count);
-    for (std::size_t i = 0; i < count; ++i)
-        keys[i] = list.field(i, key);
+    const RankedKeys keys(list, key);
 
     // Ascending by key; each group of equal keys in list order for now.
-    std::vector<std::size_t> order(count);
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_sort(
-        order, [&keys](std::size_t a, std::size_t b) { return CompareSortKeys(keys[a], keys[b]) < 0; });
-    std::vector<std::size_t> groupOf(count);
-    std::size_t groupCount = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0 && CompareSortKeys(keys[order[i - 1]], keys[order[i]]) != 0)
-            ++groupCount;
-        groupOf[order[i]] = groupCount;
+    std::vector<std::size_t> order = keys.order();
+    const std::size_t groupCount = keys.rankCount();
+    const std::vector<std::size_t>& groupOf = keys.ranks();
+
+    // Keys all different, as titles mostly are, give the order at once.
+    if (groupCount == count) {
+        list.permuteFields(order);
+        return;
     }
 
     // For every game, how many games before it in the list have a smaller key.
     std::vector<std::size_t> smallerBefore(count);
-    SlotCounter seen(groupCount + 1, 0);
+    SlotCounter seen(groupCount, 0);
     for (std::size_t i = 0; i < count; ++i) {
         smallerBefore[i] = seen.countBefore(groupOf[i]);
         seen.add(groupOf[i]);

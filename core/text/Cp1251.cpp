@@ -48,6 +48,13 @@ QString toUnicode(std::string_view bytes)
     return result;
 }
 
+QString toShown(std::string_view bytes)
+{
+    if (bytes.size() <= kShownLength)
+        return toUnicode(bytes);
+    return toUnicode(bytes.substr(0, kShownLength)) + QChar(0x2026);
+}
+
 bool canHold(QChar c)
 {
     return tables().fromUnicode.contains(c.unicode());

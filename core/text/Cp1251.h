@@ -13,6 +13,13 @@ namespace Cp1251 {
 
 QString toUnicode(std::string_view bytes);
 
+// The most characters of one text that a list or a field of a window shows. A damaged file may hold a line of
+// megabytes; the file keeps every byte, the windows show its beginning.
+inline constexpr std::size_t kShownLength = 300;
+
+// A text as a window shows it: at most kShownLength characters, followed by "…" when it was cut.
+QString toShown(std::string_view bytes);
+
 // The bytes of a text typed by the user, or nothing when a character has no byte in the code page or is a
 // control character (CR, LF and SUB would break the list file's lines).
 std::optional<Text> fromUnicode(const QString& text);

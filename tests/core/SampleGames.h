@@ -25,6 +25,6 @@ inline std::vector<Text> titles(const GameList& list)
 {
     std::vector<Text> result;
     for (std::size_t i = 0; i < list.count(); ++i)
-        result.push_back(list.field(i, Field::Title));
+        result.emplace_back(list.field(i, Field::Title));
     return result;
 }

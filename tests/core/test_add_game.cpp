@@ -188,9 +188,9 @@ TEST(AddGameTexts, StoredExactlyAsEntered)
 
 TEST(AddGameLimit, FullListTakesNoMoreGames)
 {
-    std::vector<GameRecord> games(GameList::kMaxGames - 1);
-    for (std::size_t i = 0; i < games.size(); ++i)
-        games[i] = {i + 1, {"Game " + std::to_string(i), "RPG", "Normal", "00.00.0000", "1"}};
+    GameStore games;
+    for (std::size_t i = 0; i + 1 < GameList::kMaxGames; ++i)
+        games.append(i + 1, {"Game " + std::to_string(i), "RPG", "Normal", "00.00.0000", "1"});
     GameList list;
     list.replaceAll(std::move(games));
     EXPECT_EQ(AddGame::decide(completeForm(), list).verdict, Verdict::Accepted);
@@ -201,6 +201,13 @@ TEST(AddGameLimit, FullListTakesNoMoreGames)
     duplicate.title = "Last";
     EXPECT_EQ(AddGame::decide(duplicate, list).verdict, Verdict::ListFull);
     EXPECT_EQ(AddGame::decide(AddGame::Input{}, list).verdict, Verdict::ListFull);
+    EXPECT_EQ(AddGame::listFullMessage(list), QStringLiteral("Список заполнен: в нём уже 65535 игр."));
+
+    // A longer file loads whole, and the refusal names what it holds.
+    for (int i = 0; i < 10; ++i)
+        list.append(list.count() + 1, {"More " + std::to_string(i), "", "", "", ""});
+    EXPECT_EQ(AddGame::decide(completeForm(), list).verdict, Verdict::ListFull);
+    EXPECT_EQ(AddGame::listFullMessage(list), QStringLiteral("Список заполнен: в нём уже 65545 игр."));
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST(EditGameStore, SavedListFileIsRewrittenInListOrderAndRenumbered)
         listFile.primaryListPath(),
         "A\r\ng\r\nEasy\r\nd\r\n1\r\nB\r\ng\r\nHard\r\nd\r\n2\r\nC\r\ng\r\nNormal\r\nd\r\nx\r\n\x1A junk");
     GameList list;
-    ASSERT_EQ(listFile.LoadListFile(list), ListFile::LoadOutcome::Loaded);
+    ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
     list.select(0);
     list.removeSelected();
     list.exchangeFields(0, 1);

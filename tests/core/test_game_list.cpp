@@ -1,9 +1,13 @@
 #include "list/GameList.h"
+#include "list/ListFormat.h"
 #include "list/SameTitle.h"
 #include "list/Vocabulary.h"
 #include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
 
 namespace {
 
@@ -131,4 +135,83 @@ TEST(SameTitle, FoldsOnlyLatinLetters)
         EXPECT_EQ(SameTitle(c.a, c.b), c.same) << c.a << " / " << c.b;
     EXPECT_FALSE(SameTitle(dom, DOM)) << "Cyrillic letters keep their case";
     EXPECT_TRUE(SameTitle(dom, dom));
+}
+
+// The compact store against a plain vector of games, through every change a list goes through: appends,
+// replaced fields (also by a text of the store itself), removals, exchanges and permutations, with fields
+// long enough that the block is compacted on the way, and a reload into the room of the old games.
+TEST(GameStore, KeepsEveryGameThroughEveryChange)
+{
+    std::mt19937 random(42);
+    const auto randomText = [&random] {
+        const std::size_t length = std::uniform_int_distribution<std::size_t>(0, 3)(random) == 0
+                                       ? std::uniform_int_distribution<std::size_t>(2000, 30000)(random)
+                                       : std::uniform_int_distribution<std::size_t>(0, 12)(random);
+        return Text(length, static_cast<char>('a' + random() % 26));
+    };
+    const auto pick = [&random](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    GameStore store;
+    std::vector<GameRecord> model;
+    for (int step = 0; step < 3000; ++step) {
+        const int action = static_cast<int>(random() % 6);
+        if (model.empty() || action == 0) {
+            const GameFields fields{randomText(), randomText(), randomText(), randomText(), randomText()};
+            store.append(model.size() + 1, fields);
+            model.push_back({model.size() + 1, fields});
+        } else if (action == 1) {
+            const std::size_t i = pick(model.size());
+            const Field f = kFields[random() % kFieldCount];
+            const Text text = randomText();
+            store.setField(i, f, text);
+            model[i].field(f) = text;
+        } else if (action == 2) {
+            // A text that lies in the store's own block.
+            const std::size_t i = pick(model.size());
+            const std::size_t from = pick(model.size());
+            store.setField(i, Field::Genre, store.field(from, Field::Title));
+            model[i].field(Field::Genre) = model[from].field(Field::Title);
+        } else if (action == 3) {
+            const std::size_t i = pick(model.size());
+            store.erase(i);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (action == 4) {
+            const std::size_t i = pick(model.size());
+            const std::size_t j = pick(model.size());
+            store.exchangeFields(i, j);
+            std::swap(model[i].fields, model[j].fields);
+        } else {
+            std::vector<std::size_t> order(model.size());
+            std::iota(order.begin(), order.end(), std::size_t{0});
+            std::ranges::shuffle(order, random);
+            store.permuteFields(order);
+            std::vector<GameRecord> permuted = model;
+            for (std::size_t i = 0; i < order.size(); ++i)
+                permuted[i].fields = model[order[i]].fields;
+            model = std::move(permuted);
+        }
+        ASSERT_EQ(store.count(), model.size()) << "step " << step;
+        for (std::size_t i = 0; i < model.size(); ++i)
+            ASSERT_EQ(store.game(i), model[i]) << "step " << step << ", game " << i;
+    }
+
+    std::size_t used = 0;
+    for (const GameRecord& game : model) {
+        for (const Text& text : game.fields)
+            used += text.size();
+    }
+    EXPECT_LE(store.textBlock().size(), 2 * used + 64 * 1024) << "replaced texts do not pile up";
+
+    GameList list;
+    list.replaceAll(std::move(store));
+    const std::string bytes = ListFormat::serialize(list);
+    GameStore reused = list.takeAll();
+    EXPECT_TRUE(list.isEmpty());
+    reused.clear();
+    reused.textBlock() = bytes;
+    ListFormat::parseTextBlock(reused);
+    ASSERT_EQ(reused.count(), model.size());
+    for (std::size_t i = 0; i < model.size(); ++i)
+        EXPECT_EQ(reused.game(i).fields, model[i].fields) << i;
 }

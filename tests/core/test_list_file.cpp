@@ -1,26 +1,31 @@
 #include "TestFiles.h"
+#include "io/SystemError.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/ListFormat.h"
+#include "text/Cp1251.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 using Games = std::vector<GameFields>;
 
-Games fieldsOf(const std::vector<GameRecord>& records)
+Games fieldsOf(const GameStore& games)
 {
     Games result;
-    for (const auto& record : records)
-        result.push_back(record.fields);
+    for (std::size_t i = 0; i < games.count(); ++i)
+        result.push_back(games.game(i).fields);
     return result;
 }
 
@@ -77,8 +82,8 @@ TEST_P(ReadingRules, LoadsAs)
 {
     const auto records = ListFormat::parse(GetParam().bytes);
     EXPECT_EQ(fieldsOf(records), GetParam().games);
-    for (std::size_t k = 0; k < records.size(); ++k)
-        EXPECT_EQ(records[k].position, k + 1);
+    for (std::size_t k = 0; k < records.count(); ++k)
+        EXPECT_EQ(records.position(k), k + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ListFormat, ReadingRules, ::testing::ValuesIn(readCases()),
@@ -111,7 +116,7 @@ protected:
 TEST_F(ListFileTest, MissingDataSavIsCreatedEmpty)
 {
     EXPECT_EQ(listFile.primaryListPath(), path("Data.sav"));
-    EXPECT_EQ(listFile.LoadListFile(list), ListFile::LoadOutcome::Created);
+    EXPECT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Created);
     EXPECT_TRUE(list.isEmpty());
     EXPECT_EQ(readBytes(path("Data.sav")), "");
     EXPECT_EQ(listFile.boundListPath(), path("Data.sav"));
@@ -122,7 +127,7 @@ TEST_F(ListFileTest, LoadBindsToTheWorkingListAndReplacesTheList)
     writeBytes(path("other.lu"), "X\r\nY\r\nZ\r\nD\r\n1\r\n");
     list.append(1, {"old", "", "", "", ""});
     listFile.setWorkingListPath(path("other.lu"));
-    EXPECT_EQ(listFile.LoadListFile(list), ListFile::LoadOutcome::Loaded);
+    EXPECT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
     EXPECT_EQ(listFile.boundListPath(), path("other.lu"));
     ASSERT_EQ(list.count(), 1u);
     EXPECT_EQ(list.field(0, Field::Title), "X");
@@ -224,8 +229,13 @@ TEST_F(ListFileTest, FailedWriteReportsAndLeavesTheOldFileWhole)
         const IoResult rewrite = listFile.RewriteListFile(list);
         EXPECT_FALSE(rewrite);
         EXPECT_TRUE(rewrite.error.contains(QStringLiteral("Data.sav"))) << rewrite.error.toStdString();
-        EXPECT_FALSE(listFile.AppendListRecord({"New", "", "", "", ""}));
-        EXPECT_FALSE(listFile.WriteListFile(list, path("export.lu")));
+        EXPECT_TRUE(rewrite.error.contains(SystemError::diskFull())) << rewrite.error.toStdString();
+        EXPECT_TRUE(rewrite.error.contains(QStringLiteral("«Обновить» (F5)")))
+            << "the list shown and the file differ now";
+        const IoResult append = listFile.AppendListRecord({"New", "", "", "", ""});
+        EXPECT_TRUE(append.error.contains(SystemError::diskFull())) << append.error.toStdString();
+        const IoResult exported = listFile.WriteListFile(list, path("export.lu"));
+        EXPECT_TRUE(exported.error.contains(SystemError::diskFull())) << exported.error.toStdString();
     }
     EXPECT_EQ(readBytes(path("Data.sav")), stored);
     EXPECT_FALSE(QFile::exists(path("export.lu")));
@@ -234,13 +244,82 @@ TEST_F(ListFileTest, FailedWriteReportsAndLeavesTheOldFileWhole)
     EXPECT_EQ(list.count(), 2u) << "what changed in memory stays changed";
 }
 
-TEST_F(ListFileTest, WriteIntoAMissingFolderFails)
+// The reason follows the path on a line of its own, in Russian: no Latin letter of a system's English text
+// outside the paths in «».
+bool reasonIsRussian(const QString& message)
 {
+    QString reason = message.section(QLatin1Char('\n'), 1);
+    reason.remove(QRegularExpression(QStringLiteral("«[^»]*»")));
+    return !reason.isEmpty() && !reason.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
+}
+
+TEST_F(ListFileTest, WriteFailuresTellTheirReasonInRussian)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        void (*prepare)(const QString& folder);
+        QString reason;
+    };
+    const Case cases[] = {
+        {"missing folder", "missing/list.lu", [](const QString&) {}, QStringLiteral("не найдена")},
+        {"folder in place of the file", "taken.lu",
+         [](const QString& folder) { QDir(folder).mkdir(QStringLiteral("taken.lu")); },
+         QStringLiteral("На месте файла находится папка")},
+        {"file in place of the folder", "plain/list.lu",
+         [](const QString& folder) { writeBytes(folder + QStringLiteral("/plain"), "x"); },
+         QStringLiteral("не является папкой")},
+        {"named pipe", "pipe.lu",
+         [](const QString& folder) {
+             ::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.lu")), 0600);
+         },
+         QStringLiteral("не обычный файл")},
+    };
     GameList one;
     one.append(1, {"A", "", "", "", ""});
-    const IoResult result = listFile.WriteListFile(one, path("missing/list.lu"));
-    EXPECT_FALSE(result);
-    EXPECT_TRUE(result.error.contains(QStringLiteral("list.lu")));
+    for (const Case& c : cases) {
+        c.prepare(folder.path());
+        const QString target = path(c.file);
+        const QFileInfo before(target);
+        const IoResult result = listFile.WriteListFile(one, target);
+        EXPECT_FALSE(result) << c.name;
+        EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(target))) << c.name;
+        EXPECT_TRUE(result.error.contains(c.reason)) << c.name << ": " << result.error.toStdString();
+        EXPECT_TRUE(reasonIsRussian(result.error)) << c.name << ": " << result.error.toStdString();
+        const QFileInfo after(target);
+        EXPECT_EQ(after.exists(), before.exists()) << c.name;
+        EXPECT_EQ(after.isFile(), before.isFile()) << c.name << ": nothing replaced what was there";
+    }
+}
+
+// Only a regular file is read; opening a named pipe does not wait for a writer, a link to an endless device
+// is not followed into it. The list stays empty and guarded, and the load says why, once.
+TEST_F(ListFileTest, WhatIsNoRegularFileIsRefused)
+{
+    struct Case {
+        const char* file;
+        void (*make)(const QByteArray& path);
+    };
+    const Case cases[] = {
+        {"folder.lu", [](const QByteArray& path) { ::mkdir(path.constData(), 0700); }},
+        {"pipe.lu", [](const QByteArray& path) { ::mkfifo(path.constData(), 0600); }},
+        {"zero.lu", [](const QByteArray& path) { ::symlink("/dev/zero", path.constData()); }},
+    };
+    for (const Case& c : cases) {
+        const QString refused = path(c.file);
+        c.make(QFile::encodeName(refused));
+        listFile.setWorkingListPath(refused);
+        list.append(1, {"old", "", "", "", ""});
+        const ListFile::LoadResult loaded = listFile.LoadListFile(list);
+        EXPECT_EQ(loaded.outcome, ListFile::LoadOutcome::Unreadable) << c.file;
+        EXPECT_TRUE(list.isEmpty()) << c.file;
+        EXPECT_TRUE(loaded.problem.contains(QDir::toNativeSeparators(refused))) << c.file;
+        EXPECT_TRUE(loaded.problem.contains(QStringLiteral("не обычный файл")))
+            << loaded.problem.toStdString();
+        EXPECT_TRUE(listFile.isGuarded(refused)) << c.file;
+        EXPECT_FALSE(listFile.ClearListFile()) << c.file;
+    }
+    EXPECT_TRUE(QFileInfo(path("zero.lu")).isSymLink()) << "the link stays";
 }
 
 TEST_F(ListFileTest, UnreadableFileIsGuardedUntilItLoads)
@@ -250,7 +329,7 @@ TEST_F(ListFileTest, UnreadableFileIsGuardedUntilItLoads)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("broken.lu")));
     listFile.setWorkingListPath(unreadable);
     list.append(1, {"old", "", "", "", ""});
-    EXPECT_EQ(listFile.LoadListFile(list), ListFile::LoadOutcome::Unreadable);
+    EXPECT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Unreadable);
     EXPECT_TRUE(list.isEmpty());
     EXPECT_TRUE(listFile.isGuarded(unreadable));
 
@@ -263,9 +342,26 @@ TEST_F(ListFileTest, UnreadableFileIsGuardedUntilItLoads)
 
     ASSERT_TRUE(QDir(folder.path()).rmdir(QStringLiteral("broken.lu")));
     writeBytes(unreadable, "B\r\n\r\n\r\n\r\n\r\n");
-    EXPECT_EQ(listFile.LoadListFile(list), ListFile::LoadOutcome::Loaded);
+    EXPECT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
     EXPECT_FALSE(listFile.isGuarded(unreadable));
     EXPECT_TRUE(listFile.ClearListFile());
+}
+
+// A crashed file system may leave a list of megabytes of zero bytes: one game whose title a window shows only
+// the beginning of, while the file keeps every byte.
+TEST_F(ListFileTest, AHugeLineLoadsWholeAndShowsItsBeginning)
+{
+    const std::string zeros(3'300'000, '\0');
+    writeBytes(path("Data.sav"), zeros);
+    ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
+    ASSERT_EQ(list.count(), 1u);
+    EXPECT_EQ(list.field(0, Field::Title).size(), zeros.size());
+    const QString shown = Cp1251::toShown(list.field(0, Field::Title));
+    EXPECT_EQ(shown.size(), static_cast<qsizetype>(Cp1251::kShownLength) + 1);
+    EXPECT_EQ(shown.back(), QChar(0x2026));
+    EXPECT_EQ(Cp1251::toShown("Doom"), QStringLiteral("Doom")) << "a short text shows whole";
+    ASSERT_TRUE(listFile.RewriteListFile(list));
+    EXPECT_EQ(readBytes(path("Data.sav")), zeros + "\r\n\r\n\r\n\r\n\r\n");
 }
 
 TEST_F(ListFileTest, LargeListsLoadWhole)

@@ -4,6 +4,8 @@
 #include "list/GameList.h"
 #include "list/ListFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -58,7 +60,7 @@ TEST_F(EnablingFixture, TheFirstGameEnablesTheGameCommandsAndALastDeleteDisables
 TEST_F(EnablingFixture, ALoadOfAnEmptyListLeavesThemButTheMainMenuRuleRunsOnTheNextChange)
 {
     add();
-    list.replaceAll({});
+    list.replaceAll(GameStore());
     EXPECT_TRUE(enabling.isEnabled(Command::EditPopup)) << "a load never touches the commands";
     enabling.setListCommandsEnabled(true);
     // The list commands changed, so the main-menu rule runs on the empty list.
@@ -74,14 +76,17 @@ TEST_F(EnablingFixture, ALoadOfAnEmptyListLeavesThemButTheMainMenuRuleRunsOnTheN
 TEST_F(EnablingFixture, AnUnchangedMenuRunsNoRule)
 {
     add();
-    list.replaceAll({});
+    list.replaceAll(GameStore());
     enabling.setListCommandsEnabled(false);
     EXPECT_TRUE(enabling.isEnabled(Command::EditPopup)) << "nothing changed, so the rule did not run";
 }
 
 TEST_F(EnablingFixture, LoadingANonEmptyListEnablesTheCommands)
 {
-    list.replaceAll({GameRecord{1, {"A", "", "", "", ""}}, GameRecord{2, {"B", "", "", "", ""}}});
+    GameStore games;
+    games.append(1, {"A", "", "", "", ""});
+    games.append(2, {"B", "", "", "", ""});
+    list.replaceAll(std::move(games));
     EXPECT_TRUE(enabling.isEnabled(Command::DeleteButton));
 }
 
@@ -106,6 +111,25 @@ TEST_F(MainCommandsFixture, DeletingTheSecondOfFourRenumbersAndRewrites)
     EXPECT_EQ(list.position(2), 3u);
     EXPECT_EQ(readBytes(listFile.primaryListPath()),
               "A\r\n\r\n\r\n\r\n\r\nC\r\n\r\n\r\n\r\n\r\nD\r\n\r\n\r\n\r\n\r\n");
+}
+
+// The game is gone from the list shown but not from the file; the next write that succeeds would store that,
+// so the message says that the two differ and how to see the file again.
+TEST_F(MainCommandsFixture, AFailedDeleteTellsThatTheListShownAndTheFileDiffer)
+{
+    const std::string before = readBytes(listFile.primaryListPath());
+    const QString aside = folder.filePath(QStringLiteral("aside.sav"));
+    ASSERT_TRUE(QFile::rename(listFile.primaryListPath(), aside));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Data.sav")));
+    list.select(1);
+    const IoResult result = DeleteSelectedGame(list, listFile);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("Список на экране и файл теперь различаются")))
+        << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(QStringLiteral("«Обновить» (F5)")));
+    EXPECT_EQ(list.count(), 3u);
+    EXPECT_TRUE(QFileInfo(listFile.primaryListPath()).isDir());
+    EXPECT_EQ(readBytes(aside), before);
 }
 
 TEST_F(MainCommandsFixture, DeleteWithoutSelectionDoesNothing)

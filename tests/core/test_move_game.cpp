@@ -21,7 +21,7 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         writeBytes(dataSav(), record("C") + record("A") + record("D") + record("B"));
-        ASSERT_EQ(listFile.LoadListFile(list), ListFile::LoadOutcome::Loaded);
+        ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
     }
 
     QString dataSav() const { return listFile.primaryListPath(); }
@@ -105,7 +105,7 @@ TEST_F(MoveGameTest, MovesGoToTheBoundFileOnly)
     const QString external = folder.filePath(QStringLiteral("games.lu"));
     writeBytes(external, record("X") + record("Y"));
     listFile.setWorkingListPath(external);
-    ASSERT_EQ(listFile.LoadListFile(list), ListFile::LoadOutcome::Loaded);
+    ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
     const std::string dataSavBefore = readBytes(dataSav());
     list.select(0);
     ASSERT_TRUE(MoveGameDown(list, listFile).ok());

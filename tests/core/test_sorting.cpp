@@ -53,7 +53,7 @@ std::vector<std::string> firstPlaces(const GameList& list)
 {
     std::vector<std::string> places;
     for (std::size_t i = 0; i < list.count(); ++i)
-        places.push_back(list.field(i, Field::Date));
+        places.emplace_back(list.field(i, Field::Date));
     return places;
 }
 
@@ -152,7 +152,7 @@ TEST(SortGameList, DifficultyLevelsEndAlphabetical)
     SortGameList(list, Field::Difficulty);
     std::vector<Text> levels;
     for (std::size_t i = 0; i < list.count(); ++i)
-        levels.push_back(list.field(i, Field::Difficulty));
+        levels.emplace_back(list.field(i, Field::Difficulty));
     EXPECT_EQ(levels, (std::vector<Text>{"Easy", "Hard", "Hardcore", "Nightmare", "Normal", "Very Easy",
                                          "Very Hard"}));
 }
@@ -238,6 +238,32 @@ TEST(SortGameList, MatchesTheExchangeSortOnLongerLists)
                                              " keys" + (skewed ? ", skewed" : ""));
             }
         }
+    }
+}
+
+// Keys longer than the eight bytes that the sort takes at a time: long shared beginnings, endings of either
+// case that cross the eight-byte steps, zero bytes that must not pass for the end of a key, and equal long
+// keys.
+TEST(SortGameList, MatchesTheExchangeSortOnLongKeysWithSharedBeginnings)
+{
+    const std::string zero(1, '\0');
+    const std::vector<Text> beginnings = {"", "Need for", "Need for Speed: Most Wanted ",
+                                          "need FOR speed: most wanted ",
+                                          "Star Wars: Knights of the Old Republic "};
+    const std::vector<Text> endings = {"",          "a",        "A",        zero,
+                                       zero + zero, "abcdefg",  "abcdefgh", "ABCDEFGHI",
+                                       "abcdefghi", "x" + zero, "\xC0",     "\xE0"};
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t count = std::uniform_int_distribution<std::size_t>(0, 60)(random);
+        std::vector<Text> keys(count);
+        for (auto& k : keys) {
+            k = beginnings[random() % beginnings.size()] + endings[random() % endings.size()] +
+                endings[random() % endings.size()];
+        }
+        expectSameAsExchangeSort(keys, Field::Title, "round " + std::to_string(round));
+        if (HasFatalFailure())
+            return;
     }
 }
 

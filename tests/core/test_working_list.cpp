@@ -274,7 +274,7 @@ TEST_F(WorkingListTest, BackToPrimaryKeepsTheChangesMadeToTheImportedFile)
     workingList.importList(path("ext.lu"));
     refresh();
     ASSERT_TRUE(listFile.AppendListRecord({"E2", "RPG", "Normal", "01.02.2003", "1"}).ok());
-    EXPECT_EQ(workingList.backToPrimary(), ListFile::LoadOutcome::Loaded);
+    EXPECT_EQ(workingList.backToPrimary().outcome, ListFile::LoadOutcome::Loaded);
     EXPECT_EQ(titles(list), (std::vector<Text>{"P2", "P1"}));
     EXPECT_FALSE(workingList.primaryCommandsEnabled());
     EXPECT_EQ(readBytes(path("ext.lu")), records({"E1", "E2"}));
@@ -285,7 +285,7 @@ TEST_F(WorkingListTest, BackToPrimaryCreatesAMissingDataSav)
     workingList.importList(path("ext.lu"));
     refresh();
     ASSERT_TRUE(QFile::remove(path("Data.sav")));
-    EXPECT_EQ(workingList.backToPrimary(), ListFile::LoadOutcome::Created);
+    EXPECT_EQ(workingList.backToPrimary().outcome, ListFile::LoadOutcome::Created);
     EXPECT_TRUE(list.isEmpty());
     EXPECT_EQ(readBytes(path("Data.sav")), "");
     EXPECT_FALSE(workingList.primaryCommandsEnabled());

@@ -40,7 +40,7 @@ window_gone()
 }
 
 for command in "F3:Игровая статистика" "ctrl+n:Добваление новой игры" "ctrl+e:Редактирование игры" \
-    "alt+s:Настройки программы"; do
+    "alt+s:Настройки программы" "F1:Информация о программе"; do
     key=${command%%:*}
     title=${command#*:}
     xdotool windowactivate --sync "$main" key "$key"

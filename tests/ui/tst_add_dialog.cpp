@@ -487,9 +487,9 @@ void AddDialogTest::failedAppendLeavesListAndForm()
 
 void AddDialogTest::fullListTakesNoMoreGames()
 {
-    std::vector<GameRecord> games(GameList::kMaxGames - 1);
-    for (std::size_t i = 0; i < games.size(); ++i)
-        games[i] = {i + 1, {"Game " + std::to_string(i), "RPG", "Normal", "00.00.0000", "1"}};
+    GameStore games;
+    for (std::size_t i = 0; i + 1 < GameList::kMaxGames; ++i)
+        games.append(i + 1, {"Game " + std::to_string(i), "RPG", "Normal", "00.00.0000", "1"});
     fixture_->list.replaceAll(std::move(games));
 
     open();

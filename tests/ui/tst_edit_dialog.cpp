@@ -132,7 +132,7 @@ void EditDialogTest::cleanup()
 void EditDialogTest::loadList(const std::string& fileBytes)
 {
     QVERIFY(writeFileBytes(listFile_->primaryListPath(), bytes(fileBytes)));
-    QCOMPARE(listFile_->LoadListFile(*list_), ListFile::LoadOutcome::Loaded);
+    QCOMPARE(listFile_->LoadListFile(*list_).outcome, ListFile::LoadOutcome::Loaded);
 }
 
 void EditDialogTest::open()
@@ -414,15 +414,17 @@ void EditDialogTest::refusedCharactersNeverReachTheFile()
 void EditDialogTest::untouchedFieldsKeepTheirStoredBytes()
 {
     // A title longer than may be typed, with a tab and a line feed in it; a genre longer than may be typed,
-    // with the one byte that Windows-1251 leaves undefined.
+    // with the one byte that Windows-1251 leaves undefined; a date far longer than a field shows.
     const std::string title = "Tab\tand\nfeed " + std::string(200, 'x');
     const std::string genre = "Genre \x98 " + std::string(40, 'g');
-    const std::string file = title + "\r\n" + genre + "\r\nEasy\r\n01.01.2001\r\n3\r\n";
+    const std::string date(100'000, '7');
+    const std::string file = title + "\r\n" + genre + "\r\nEasy\r\n" + date + "\r\n3\r\n";
     loadList(file);
     list_->select(0);
     open();
     QCOMPARE(Edit1()->text().size(), static_cast<qsizetype>(title.size()));
     QCOMPARE(ComboBox2()->currentText().size(), static_cast<qsizetype>(genre.size()));
+    QCOMPARE(Edit3()->text(), Cp1251::toShown(date));
     clickOk();
     QVERIFY(!form_->isVisible());
     QCOMPARE(dataSav(), bytes(file));
@@ -461,6 +463,7 @@ void EditDialogTest::failedRewriteIsReportedAndTheDialogStaysOpen()
     clickOk();
     QCOMPARE(dialogs_->count(ScriptedDialogs::Kind::Error), 1);
     QVERIFY(dialogs_->last(ScriptedDialogs::Kind::Error)->text.contains(QStringLiteral("Data.sav")));
+    QVERIFY(dialogs_->last(ScriptedDialogs::Kind::Error)->text.contains(QStringLiteral("«Обновить» (F5)")));
     QVERIFY(form_->isVisible());
     QVERIFY(WindowInput::isRefused(main_.get()));
     QCOMPARE(bytes(list_->field(0, Field::Title)), QByteArray("Doom 2"));

@@ -8,7 +8,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -60,6 +62,7 @@ private slots:
     void exportImportAndBackToPrimary();
     void makePrimaryWritesDataSav();
     void failedWriteIsReportedAndTheFileKept();
+    void anUnreadableListIsToldOnceEachTimeItIsLoaded();
     void columnsShareTheWidthOnResize();
     void columnsFillTheVisibleWidthAsTheScrollBarComesAndGoes();
     void theClientAreaBelowTheMenuBarHasItsDesignedSize();
@@ -550,6 +553,18 @@ void MainWindowTest::failedWriteIsReportedAndTheFileKept()
     QVERIFY(dialogs.last(ScriptedDialogs::Kind::Error)->text.contains(QStringLiteral("list.lu")));
     QCOMPARE(window->gameList().count(), 1u); // the game stays removed from the list shown
     QCOMPARE(readFileBytes(folder->filePath(QStringLiteral("gone"))), QByteArray("not a folder"));
+}
+
+void MainWindowTest::anUnreadableListIsToldOnceEachTimeItIsLoaded()
+{
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("Data.sav")));
+    window = std::make_unique<TForm1>(dialogs, folder->path());
+    QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 1);
+    QVERIFY(dialogs.last(ScriptedDialogs::Kind::Error)->text.contains(QDir::toNativeSeparators(dataSav())));
+    QCOMPARE(window->gameList().count(), 0u);
+    find<QAction>("N31")->trigger();
+    QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 2);
+    QVERIFY(QFileInfo(dataSav()).isDir());
 }
 
 void MainWindowTest::columnsShareTheWidthOnResize()

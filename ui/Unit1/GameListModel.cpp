@@ -53,7 +53,7 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const
     const auto row = static_cast<std::size_t>(index.row());
     if (index.column() == 0)
         return QString::number(list_.position(row));
-    return Cp1251::toUnicode(list_.field(row, static_cast<Field>(index.column())));
+    return Cp1251::toShown(list_.field(row, static_cast<Field>(index.column())));
 }
 
 QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int role) const

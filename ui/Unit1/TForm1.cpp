@@ -29,6 +29,13 @@ FileDialogOptions listFileDialog(const QString& title, const QString& lastChosen
             QStringLiteral("lu")};
 }
 
+// A list file that could not be read whole is told once, when it is loaded.
+void reportLoadProblem(Dialogs& dialogs, QWidget* window, const ListFile::LoadResult& loaded)
+{
+    if (!loaded.problem.isEmpty())
+        dialogs.reportError(window, loaded.problem);
+}
+
 } // namespace
 
 TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
@@ -60,7 +67,7 @@ void TForm1::FormCreate()
 {
     installWindowStateHooks();
     listFile_.setWorkingListPath(listFile_.primaryListPath());
-    listFile_.LoadListFile(gameList_);
+    reportLoadProblem(dialogs_, this, listFile_.LoadListFile(gameList_));
 }
 
 void TForm1::ListView1Insert(std::size_t count)
@@ -170,7 +177,7 @@ void TForm1::N7Click()
 void TForm1::N31Click()
 {
     setSortMark(std::nullopt);
-    listFile_.LoadListFile(gameList_);
+    reportLoadProblem(dialogs_, this, listFile_.LoadListFile(gameList_));
 }
 
 // Each sort item carries its key; the item of the latest sort is the one checked. The others are no check
@@ -251,9 +258,10 @@ void TForm1::N22Click()
 
 void TForm1::N23Click()
 {
-    workingList_.backToPrimary();
+    const ListFile::LoadResult loaded = workingList_.backToPrimary();
     enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
     applyCommandStates();
+    reportLoadProblem(dialogs_, this, loaded);
 }
 
 void TForm1::followListSelection()

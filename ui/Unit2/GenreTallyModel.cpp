@@ -25,7 +25,7 @@ QVariant GenreTallyModel::data(const QModelIndex& index, int role) const
         return {};
     const GenreCount& entry = tally_[static_cast<std::size_t>(index.row())];
     if (index.column() == 0)
-        return Cp1251::toUnicode(entry.genre);
+        return Cp1251::toShown(entry.genre);
     return QString::number(entry.count);
 }
 

@@ -40,19 +40,23 @@ constexpr int kDifficultyRowHeight = 15;
 const QColor kAqua(0, 255, 255);
 const QColor kDimmed(112, 128, 160);
 
-// The typing limit holds for typing only: a longer stored text is shown whole, from its beginning.
+// The typing limit holds for typing only: a longer stored text is shown as far as windows show texts, from
+// its beginning.
 void showText(QLineEdit* edit, const Text& bytes, int typedLimit)
 {
-    const QString text = Cp1251::toUnicode(bytes);
+    const QString text = Cp1251::toShown(bytes);
     edit->setMaxLength(std::max(typedLimit, static_cast<int>(text.size())));
     edit->setText(text);
     edit->setCursorPosition(0);
 }
 
-// Typed text has passed the ListTextValidator, so it converts. A text that does not is one loaded from the
-// list and left as it was (a tab, the byte that Windows-1251 leaves undefined): it keeps its stored bytes.
+// A field left as it was shown keeps its stored bytes, also those cut off for showing. Typed text has passed
+// the ListTextValidator, so it converts; a text that does not still holds a character loaded from the list (a
+// tab, the byte that Windows-1251 leaves undefined) and keeps the stored bytes too.
 Text listText(const QString& shown, const Text& stored)
 {
+    if (shown == Cp1251::toShown(stored))
+        return stored;
     return Cp1251::fromUnicode(shown).value_or(stored);
 }
 

@@ -263,7 +263,7 @@ void TForm6::BitBtn1Click()
     const auto decision = AddGame::decide(collectInput(), gameList_);
     switch (decision.verdict) {
     case AddGame::Verdict::ListFull:
-        showMessage(QStringLiteral("Список заполнен: в нём уже %1 игр.").arg(GameList::kMaxGames));
+        showMessage(AddGame::listFullMessage(gameList_));
         return;
     case AddGame::Verdict::Duplicate:
         showMessage(QStringLiteral("Игра уже присутствует в списке."));

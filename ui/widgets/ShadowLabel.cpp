@@ -50,6 +50,12 @@ void ShadowLabel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+void ShadowLabel::setWordWrap(bool on)
+{
+    wordWrap_ = on;
+    update();
+}
+
 QSize ShadowLabel::sizeHint() const
 {
     const QFontMetrics metrics(font());
@@ -65,12 +71,13 @@ void ShadowLabel::paintEvent(QPaintEvent*)
     // The text leaves room for its shadow on the shadow's side.
     const QPoint textAt(left ? shadowSize_ : 0, above ? shadowSize_ : 0);
     const QRect area = rect().adjusted(0, 0, -shadowSize_, -shadowSize_).translated(textAt);
+    const int flags = static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0);
     if (shadowSize_ > 0) {
         painter.setPen(shadowColor_);
         const int dx = left ? -shadowSize_ : shadowSize_;
         const int dy = above ? -shadowSize_ : shadowSize_;
-        painter.drawText(area.translated(dx, dy), static_cast<int>(alignment_), text_);
+        painter.drawText(area.translated(dx, dy), flags, text_);
     }
     painter.setPen(textColor_);
-    painter.drawText(area, static_cast<int>(alignment_), text_);
+    painter.drawText(area, flags, text_);
 }

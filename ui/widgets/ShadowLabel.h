@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
-// A one-line caption with a drop shadow, drawn straight onto whatever lies behind it.
+// A caption with a drop shadow, drawn straight onto whatever lies behind it; one line unless it wraps words.
 class ShadowLabel final : public QWidget {
     Q_OBJECT
 
@@ -22,6 +22,8 @@ public:
     enum class ShadowCorner { BelowRight, BelowLeft, AboveLeft, AboveRight };
     void setShadowCorner(ShadowCorner corner);
     void setAlignment(Qt::Alignment alignment);
+    // Breaks the text into lines at word boundaries to fit the label's width.
+    void setWordWrap(bool on);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -36,4 +38,5 @@ private:
     int shadowSize_ = 2;
     ShadowCorner shadowCorner_ = ShadowCorner::BelowRight;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap_ = false;
 };

@@ -1,0 +1,108 @@
+#include "list/GameStore.h"
+
+#include <cassert>
+#include <functional>
+
+namespace {
+
+// A small block is never worth compacting.
+constexpr std::size_t kCompactionSlack = 64 * 1024;
+
+} // namespace
+
+GameRecord GameStore::game(std::size_t index) const
+{
+    GameRecord record{positions_[index], {}};
+    for (const Field f : kFields)
+        record.field(f) = Text(field(index, f));
+    return record;
+}
+
+void GameStore::append(std::size_t position, const GameFields& fields)
+{
+    FieldPlaces places;
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+        places[f] = {block_.size(), fields[f].size()};
+        block_ += fields[f];
+    }
+    addPlacedGame(position, places);
+}
+
+void GameStore::addPlacedGame(std::size_t position, const FieldPlaces& places)
+{
+    for (const FieldPlace& place : places) {
+        assert(place.offset + place.length <= block_.size());
+        usedBytes_ += place.length;
+    }
+    places_.push_back(places);
+    positions_.push_back(position);
+}
+
+void GameStore::setField(std::size_t index, Field f, std::string_view text)
+{
+    // An edit stores all five fields; those it left as they were take no new room.
+    if (field(index, f) == text)
+        return;
+    // A text taken from this very block would move away while the block grows.
+    const std::less_equal<const char*> notAfter;
+    if (notAfter(block_.data(), text.data()) && notAfter(text.data(), block_.data() + block_.size()))
+        return setField(index, f, Text(text));
+    FieldPlace& place = places_[index][static_cast<std::size_t>(f) - 1];
+    usedBytes_ = usedBytes_ - place.length + text.size();
+    place = {block_.size(), text.size()};
+    block_ += text;
+    compactIfSparse();
+}
+
+void GameStore::erase(std::size_t index)
+{
+    for (const FieldPlace& place : places_[index])
+        usedBytes_ -= place.length;
+    places_.erase(places_.begin() + static_cast<std::ptrdiff_t>(index));
+    positions_.erase(positions_.begin() + static_cast<std::ptrdiff_t>(index));
+    compactIfSparse();
+}
+
+void GameStore::clear()
+{
+    block_.clear();
+    places_.clear();
+    positions_.clear();
+    usedBytes_ = 0;
+}
+
+void GameStore::permuteFields(const std::vector<std::size_t>& order)
+{
+    assert(order.size() == places_.size());
+    // Follow each cycle of the permutation, so every game's places move once.
+    std::vector<bool> placed(order.size());
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        const FieldPlaces first = places_[start];
+        std::size_t i = start;
+        while (order[i] != start) {
+            places_[i] = places_[order[i]];
+            placed[i] = true;
+            i = order[i];
+        }
+        places_[i] = first;
+        placed[i] = true;
+    }
+}
+
+void GameStore::compactIfSparse()
+{
+    if (block_.size() <= 2 * usedBytes_ + kCompactionSlack)
+        return;
+    std::string compact;
+    compact.reserve(usedBytes_);
+    for (FieldPlaces& places : places_) {
+        for (FieldPlace& place : places) {
+            const std::size_t offset = compact.size();
+            compact.append(block_, place.offset, place.length);
+            place.offset = offset;
+        }
+    }
+    block_ = std::move(compact);
+}

@@ -1,0 +1,240 @@
+#include "TestFiles.h"
+#include "list/GameList.h"
+#include "list/ListFile.h"
+#include "list/ListFormat.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <iostream>
+#include <poll.h>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// A writer killed with SIGKILL at random moments while it rewrites the largest list again and again: after
+// each kill the list file loads as one of the whole lists that were being written, never a mix or a part.
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kKills = 200;
+
+// The two lists differ in every title, so that no mix of them could pass for either.
+GameStore largestList(const std::string& variant)
+{
+    GameStore games;
+    for (std::size_t i = 0; i < GameList::kMaxGames; ++i) {
+        games.append(i + 1, {"Game " + std::to_string(i) + variant, "RPG", "Normal", "01.02.2003",
+                             std::to_string(i % 50)});
+    }
+    return games;
+}
+
+bool sameGames(const GameList& a, const GameList& b)
+{
+    if (a.count() != b.count())
+        return false;
+    for (std::size_t i = 0; i < a.count(); ++i) {
+        for (const Field f : kFields) {
+            if (a.field(i, f) != b.field(i, f))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Waits until the pipe has a byte, for at most the given time.
+void waitOnPipe(int pipe, std::chrono::nanoseconds atMost)
+{
+    pollfd readable{pipe, POLLIN, 0};
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(atMost);
+    const timespec timeout{static_cast<time_t>(seconds.count()),
+                           static_cast<long>((atMost - seconds).count())};
+    ::ppoll(&readable, 1, &timeout, nullptr);
+}
+
+bool transfer(int pipe, void* bytes, std::size_t size, bool send)
+{
+    return static_cast<std::size_t>(send ? ::write(pipe, bytes, size) : ::read(pipe, bytes, size)) == size;
+}
+
+// Writers are forked by a small process of their own that holds the two lists and touches no other memory.
+// A fork marks every page of the forking process to be copied when next written; were the test to fork the
+// writers itself, each load after a kill would pay a fault for every page it fills.
+class WriterSpawner {
+public:
+    WriterSpawner(const QString& folder, GameList& first, GameList& second)
+    {
+        int requests[2];
+        int replies[2];
+        int progress[2];
+        valid_ = ::pipe(requests) == 0 && ::pipe(replies) == 0 && ::pipe(progress) == 0;
+        spawner_ = valid_ ? ::fork() : -1;
+        if (spawner_ == 0) {
+            ::close(requests[1]);
+            ::close(replies[0]);
+            ::close(progress[0]);
+            serve(requests[0], replies[1], progress[1], folder, first, second);
+        }
+        ::close(requests[0]);
+        ::close(replies[1]);
+        ::close(progress[1]);
+        requests_ = requests[1];
+        replies_ = replies[0];
+        progress_ = progress[0];
+        ::fcntl(progress_, F_SETFL, O_NONBLOCK);
+        valid_ = valid_ && spawner_ > 0;
+    }
+
+    ~WriterSpawner()
+    {
+        // Without requests the spawner ends.
+        ::close(requests_);
+        ::close(replies_);
+        ::close(progress_);
+        if (spawner_ > 0)
+            ::waitpid(spawner_, nullptr, 0);
+    }
+    WriterSpawner(const WriterSpawner&) = delete;
+    WriterSpawner& operator=(const WriterSpawner&) = delete;
+
+    bool isValid() const { return valid_; }
+
+    // A new writer; the byte after each of its writes comes down the progress pipe.
+    pid_t start()
+    {
+        char request = 's';
+        pid_t writer = -1;
+        if (!transfer(requests_, &request, 1, true) || !transfer(replies_, &writer, sizeof writer, false))
+            return -1;
+        return writer;
+    }
+
+    // Waits until the writer has ended; its wait status.
+    int reap()
+    {
+        int status = 0;
+        return transfer(replies_, &status, sizeof status, false) ? status : -1;
+    }
+
+    int progressPipe() const { return progress_; }
+
+    // The writes that the progress pipe tells of so far.
+    long takeProgress()
+    {
+        long writes = 0;
+        char bytes[256];
+        for (ssize_t got; (got = ::read(progress_, bytes, sizeof bytes)) > 0;)
+            writes += got;
+        return writes;
+    }
+
+private:
+    [[noreturn]] static void serve(int requests, int replies, int progress, const QString& folder,
+                                   GameList& first, GameList& second)
+    {
+        char request = 0;
+        while (::read(requests, &request, 1) == 1) {
+            pid_t writer = ::fork();
+            if (writer == 0)
+                rewriteForever(folder, first, second, progress);
+            int status = 0;
+            if (!transfer(replies, &writer, sizeof writer, true) || ::waitpid(writer, &status, 0) != writer ||
+                !transfer(replies, &status, sizeof status, true))
+                break;
+        }
+        ::_exit(0);
+    }
+
+    // Rewrites Data.sav with the two lists in turn, as a delete or a move does, and sends a byte down the
+    // pipe after each write that succeeded.
+    [[noreturn]] static void rewriteForever(const QString& folder, GameList& first, GameList& second,
+                                            int progress)
+    {
+        ListFile listFile(folder);
+        for (bool useFirst = false;; useFirst = !useFirst) {
+            const char done = 'w';
+            if (!listFile.RewriteListFile(useFirst ? first : second) || ::write(progress, &done, 1) != 1)
+                ::_exit(1);
+        }
+    }
+
+    bool valid_ = false;
+    pid_t spawner_ = -1;
+    int requests_ = -1;
+    int replies_ = -1;
+    int progress_ = -1;
+};
+
+TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    GameList first;
+    GameList second;
+    first.replaceAll(largestList(" first"));
+    second.replaceAll(largestList(" second"));
+
+    // One write's duration, within which the random moments fall.
+    ListFile timing(folder.path());
+    const auto timed = Clock::now();
+    ASSERT_TRUE(timing.RewriteListFile(first));
+    const auto oneWrite = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - timed);
+
+    WriterSpawner spawner(folder.path(), first, second);
+    ASSERT_TRUE(spawner.isValid());
+    // Loaded again after every kill into the same room, as a refresh does.
+    ListFile reader(folder.path());
+    GameList loaded;
+    std::mt19937 random(std::random_device{}());
+    long writes = 0;
+    int cutOffWrites = 0;
+    Clock::duration running{};
+    for (int kill = 0; kill < kKills; ++kill) {
+        const auto started = Clock::now();
+        const pid_t writer = spawner.start();
+        ASSERT_GT(writer, 0);
+
+        // A random moment: after no write or after one, then anywhere within the time of a write. The pipe
+        // tells when a write has ended; the time within a write is drawn at random.
+        if (std::bernoulli_distribution(0.5)(random)) {
+            // Bounded only so that a writer that fails at once cannot hold the test up.
+            waitOnPipe(spawner.progressPipe(), std::chrono::seconds(10) + 100 * oneWrite);
+            writes += spawner.takeProgress();
+        }
+        waitOnPipe(spawner.progressPipe(), std::chrono::nanoseconds(std::uniform_int_distribution<long long>(
+                                               0, oneWrite.count())(random)));
+        ::kill(writer, SIGKILL);
+        const int status = spawner.reap();
+        running += Clock::now() - started;
+        writes += spawner.takeProgress();
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the writer failed before the kill";
+
+        ASSERT_EQ(reader.LoadListFile(loaded).outcome, ListFile::LoadOutcome::Loaded) << "kill " << kill;
+        ASSERT_TRUE(sameGames(loaded, first) || sameGames(loaded, second)) << "kill " << kill;
+
+        // A write that the kill cut off leaves its new file behind, never in place of Data.sav.
+        for (const QString& left : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden)) {
+            if (left != QStringLiteral("Data.sav")) {
+                ++cutOffWrites;
+                QFile::remove(QDir(folder.path()).filePath(left));
+            }
+        }
+    }
+    EXPECT_GT(cutOffWrites, 0) << "some kills fell within a write";
+    const double seconds = std::chrono::duration<double>(running).count();
+    const double writesPerSecond = static_cast<double>(writes) / seconds;
+    RecordProperty("writes_per_second", std::to_string(writesPerSecond));
+    RecordProperty("writes_cut_off", std::to_string(cutOffWrites));
+    std::cout << kKills << " kills, " << writes << " whole writes in " << seconds << " s of writing ("
+              << writesPerSecond << " writes per second), " << cutOffWrites << " writes cut off\n";
+}
+
+} // namespace
