@@ -338,7 +338,9 @@ void StatisticsWindowTest::tabOrderAndKeysOfTheGenreList()
     open();
     auto* chart = control<PieChart>("Chart1");
     auto* genres = control<QTableView>("ListView1");
+    const QImage unfocused = chart->grab().toImage();
     chart->setFocus();
+    QVERIFY2(chart->grab().toImage() != unfocused, "the chart shows its focus");
     for (QWidget* next : {static_cast<QWidget*>(control<QPushButton>("BitBtn3")),
                           static_cast<QWidget*>(control<QPushButton>("BitBtn1")),
                           static_cast<QWidget*>(genres), static_cast<QWidget*>(chart)}) {

@@ -2,6 +2,7 @@
 
 #include "text/Cp1251.h"
 #include "widgets/DesignLook.h"
+#include "widgets/ItemFocusDelegate.h"
 
 #include <QIcon>
 #include <QMouseEvent>
@@ -325,6 +326,10 @@ void PieChart::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawPixmap(rect(), background_);
     qDrawShadePanel(&painter, rect(), palette(), true, kBevelWidth);
+    // The chart takes the keyboard focus first in its window; a frame inside the bevel shows it.
+    if (hasFocus())
+        ItemFocusDelegate::drawFocusFrame(
+            painter, rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth), palette(), false);
     if (slices_.empty())
         return;
 
