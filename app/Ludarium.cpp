@@ -1,6 +1,7 @@
 #include "Ludarium.h"
 
 #include "CommandLine.h"
+#include "ExitDeadline.h"
 #include "ProgramFiles.h"
 #include "ProgramIdentity.h"
 #include "SingleInstanceMarker.h"
@@ -12,9 +13,16 @@
 #include "options/WindowAppearance.h"
 #include "unit3/TForm3.h"
 #include "unit3/UrlOpener.h"
+#include "widgets/ApplicationSetup.h"
 #include "widgets/QtDialogs.h"
 
 #include <QApplication>
+
+namespace {
+
+constexpr std::chrono::milliseconds kTeardownGrace(100);
+
+} // namespace
 
 int Ludarium(int argc, char* argv[])
 {
@@ -30,6 +38,7 @@ int Ludarium(int argc, char* argv[])
     files.createFolder();
 
     QApplication application(argc, argv);
+    ApplicationSetup::apply(application);
     QtDialogs dialogs;
     DesktopUrlOpener urlOpener;
     WindowAppearance appearance;
@@ -53,6 +62,9 @@ int Ludarium(int argc, char* argv[])
     Form1.show();
     QApplication::exec();
 
+    // Every change was written when it was made; with the marker withdrawn a new copy may start at once, and
+    // the teardown that follows gets a short while before the process ends anyway.
     marker.withdraw();
+    ExitDeadline::arm(kTeardownGrace);
     return 0;
 }

@@ -42,8 +42,7 @@ struct AddDialogFixture {
 
     void open()
     {
-        mainWindow.setEnabled(false);
-        form.showOverMainWindow();
+        form.openOverMainWindow();
         form.focusTitleField();
         QApplication::processEvents();
     }

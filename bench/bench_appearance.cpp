@@ -40,12 +40,11 @@ struct Program : ProgramFolder, ProgramWindows {
         : ProgramWindows(dialogs, folder.path())
     {}
 
-    // The settings window open over the disabled main window.
+    // The settings window open over the main window, which refuses input meanwhile.
     void openSettings()
     {
         form1->show();
-        form1->setEnabled(false);
-        form5->showOverMainWindow();
+        form5->openOverMainWindow();
         QApplication::processEvents();
     }
 };

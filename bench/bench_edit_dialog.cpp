@@ -97,7 +97,7 @@ void BM_SaveEditThroughDialog(benchmark::State& state)
         mainWindow.activateWindow();
         while (QGuiApplication::focusWindow() != mainWindow.windowHandle())
             QApplication::processEvents();
-        form.showOverMainWindow();
+        form.openOverMainWindow();
         while (QGuiApplication::focusWindow() != form.windowHandle())
             QApplication::processEvents();
         title->setText(QString::fromStdString(f.nextTitle()));

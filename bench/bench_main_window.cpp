@@ -1,4 +1,4 @@
-#include "ListFixture.h"
+#include "MainWindowFixture.h"
 #include "Unit1/TForm1.h"
 #include "io/AtomicFile.h"
 #include "widgets/QtDialogs.h"
@@ -48,28 +48,21 @@ void BM_ShowMainWindowLargest(benchmark::State& state)
 }
 BENCHMARK(BM_ShowMainWindowLargest)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// Deleting a game from the middle of the largest list: the removal, the renumbering and the rewrite.
+// Deleting a game from the middle of the largest list: the removal, the renumbering, the rewrite and the
+// window drawn again.
 void BM_DeleteGameLargest(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    GameList list;
-    fillRealisticList(list);
-    const std::string bytes = ListFormat::serialize(list);
-    const QString dataSav = QDir(folder.path()).filePath(QStringLiteral("Data.sav"));
-    QtDialogs dialogs;
+    MainWindowFixture fixture;
+    auto* remove = fixture.control<QPushButton>("BitBtn1");
     for (auto _ : state) {
         state.PauseTiming();
-        writeFileAtomically(dataSav, bytes);
-        TForm1 window(dialogs, folder.path());
-        window.show();
-        QApplication::processEvents();
-        window.listView()->selectRow(static_cast<int>(kLargestList / 2));
-        auto* remove = window.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+        fixture.window().listView()->selectRow(static_cast<int>(kLargestList / 2));
+        fixture.settle();
         state.ResumeTiming();
         remove->click();
-        QApplication::processEvents();
+        fixture.settle();
     }
 }
-BENCHMARK(BM_DeleteGameLargest)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DeleteGameLargest)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace

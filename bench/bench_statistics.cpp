@@ -1,8 +1,10 @@
-#include "ListFixture.h"
+#include "MainWindowFixture.h"
 #include "Unit2/TForm2.h"
 #include "statistics/Statistics.h"
 #include "widgets/QtDialogs.h"
+#include "widgets/ShadowLabel.h"
 
+#include <QDeadlineTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -77,5 +79,44 @@ void BM_OpenStatisticsWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenStatisticsWindow)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The command as the user meets it, with a thousand games and at the largest list: "Статистика" chosen in the
+// main window until the statistics window, shown and filled, has been drawn. On a real display the window
+// becomes active only once the window manager has given it the focus, so the events are handled until it has
+// been filled.
+void BM_OpenStatisticsFromMainWindow(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    MainWindowFixture fixture(count);
+    QtDialogs dialogs;
+    TForm2 statistics(&fixture.window(), fixture.window().gameList(), dialogs);
+    TForm1::ChildWindows children;
+    children.statistics = &statistics;
+    fixture.window().setChildWindows(children);
+    auto* games = statistics.findChild<ShadowLabel*>(QStringLiteral("lbgames"));
+    const QString filled = QString::number(count);
+    for (auto _ : state) {
+        fixture.action("N12")->trigger();
+        QDeadlineTimer deadline(5000);
+        while (games->text() != filled && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        benchmark::DoNotOptimize(statistics.grab());
+        if (games->text() != filled) {
+            state.SkipWithError("the statistics window was not filled");
+            break;
+        }
+        state.PauseTiming();
+        games->setText(QString());
+        statistics.close();
+        fixture.settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenStatisticsFromMainWindow)
+    ->Arg(1000)
+    ->Arg(kLargestList)
+    ->ArgName("games")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 } // namespace

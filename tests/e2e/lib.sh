@@ -119,9 +119,10 @@ e2e_wait_for_window()
     e2e_window "$1"
 }
 
+# A process that has ended but is not yet reaped counts as ended (kill -0 still reaches it).
 e2e_program_running()
 {
-    kill -0 "$e2e_program_pid" 2>/dev/null
+    [ -e "/proc/$e2e_program_pid" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$e2e_program_pid/status" 2>/dev/null
 }
 
 e2e_program_ended()

@@ -6,6 +6,7 @@
 #include "unit3/UrlOpener.h"
 #include "widgets/FormActivation.h"
 #include "widgets/ShadowLabel.h"
+#include "widgets/WindowInput.h"
 
 #include <QAction>
 #include <QFrame>
@@ -90,8 +91,7 @@ void AboutWindowTest::cleanup()
 
 void AboutWindowTest::open()
 {
-    form_->showOverMainWindow();
-    main_->setEnabled(false);
+    form_->openOverMainWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
 }
 
@@ -307,10 +307,10 @@ void AboutWindowTest::everyWayOfClosingEnablesTheMainWindow()
     for (int round = 0; round < 2; ++round) {
         for (const auto& close : closings) {
             open();
-            QVERIFY(!main_->isEnabled());
+            QVERIFY(WindowInput::isRefused(main_.get()));
             close();
             QVERIFY(!form_->isVisible());
-            QVERIFY(main_->isEnabled());
+            QVERIFY(!WindowInput::isRefused(main_.get()));
         }
     }
     QVERIFY(opener_.opened.empty());
@@ -335,11 +335,11 @@ void AboutWindowTest::theMainWindowsAboutCommandOpensIt()
     QCOMPARE(command->shortcut(), QKeySequence(Qt::Key_F1));
     command->trigger();
     QVERIFY(about.isVisible());
-    QVERIFY(!mainWindow.isEnabled());
+    QVERIFY(WindowInput::isRefused(&mainWindow));
     QTRY_COMPARE(QApplication::focusWidget(), about.findChild<QWidget*>(QStringLiteral("Button1")));
     about.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     QVERIFY(!about.isVisible());
-    QVERIFY(mainWindow.isEnabled());
+    QVERIFY(!WindowInput::isRefused(&mainWindow));
 }
 
 QTEST_MAIN(AboutWindowTest)

@@ -5,6 +5,7 @@
 #include "list/ListFile.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
+#include "widgets/WindowInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,6 +92,8 @@ private slots:
     void enterAndEscapeDoNothing();
     void tabOrder_data();
     void tabOrder();
+    void choiceListsAreInputFieldBlue();
+    void keyboardFocusShowsFromTheStart();
 
 private:
     void startWith(const QByteArray& listBytes);
@@ -134,8 +137,7 @@ void AddDialogTest::startWith(const QByteArray& listBytes)
 // As the main window's add command does it.
 void AddDialogTest::open()
 {
-    fixture_->mainWindow.setEnabled(false);
-    fixture_->form->showOverMainWindow();
+    fixture_->form->openOverMainWindow();
     fixture_->form->focusTitleField();
     QTRY_COMPARE(QGuiApplication::focusWindow(), fixture_->form->windowHandle());
 }
@@ -239,7 +241,7 @@ void AddDialogTest::acceptedGameReachesListAndFile()
                                "Very Hard", "07.11.2009", "3"};
     QVERIFY(list.game(1).fields == stored);
     QVERIFY(!fixture_->form->isVisible());
-    QVERIFY(fixture_->mainWindow.isEnabled());
+    QVERIFY(!WindowInput::isRefused(&fixture_->mainWindow));
     QCOMPARE(fixture_->dialogs.shown.size(), std::size_t{0});
 }
 
@@ -255,7 +257,7 @@ void AddDialogTest::duplicateTitleIsRefusedOnTheMessageLine()
     QCOMPARE(fixture_->list.count(), std::size_t{1});
     QCOMPARE(fixture_->fileBytes(), stored);
     QVERIFY(fixture_->form->isVisible());
-    QVERIFY(!fixture_->mainWindow.isEnabled());
+    QVERIFY(WindowInput::isRefused(&fixture_->mainWindow));
 
     type(edit("Edit1"), QStringLiteral(" 2"));
     clickAdd();
@@ -299,7 +301,7 @@ void AddDialogTest::cancelKeepsEverything()
     replaceText(discs(), QStringLiteral("7"));
     QTest::mouseClick(find<QPushButton>("BitBtn2"), Qt::LeftButton);
     QVERIFY(!fixture_->form->isVisible());
-    QVERIFY(fixture_->mainWindow.isEnabled());
+    QVERIFY(!WindowInput::isRefused(&fixture_->mainWindow));
 
     open();
     QCOMPARE(edit("Edit1")->text(), QStringLiteral("Half"));
@@ -315,7 +317,7 @@ void AddDialogTest::cancelKeepsEverything()
 
     // The title bar's close button closes it the same way.
     fixture_->form->close();
-    QVERIFY(fixture_->mainWindow.isEnabled());
+    QVERIFY(!WindowInput::isRefused(&fixture_->mainWindow));
     QCOMPARE(edit("Edit1")->text(), QStringLiteral("Half"));
 }
 
@@ -471,7 +473,7 @@ void AddDialogTest::failedAppendLeavesListAndForm()
     QCOMPARE(fixture_->list.count(), std::size_t{1});
     QVERIFY(!QFile::exists(fixture_->listFile.boundListPath()));
     QVERIFY(fixture_->form->isVisible());
-    QVERIFY(!fixture_->mainWindow.isEnabled());
+    QVERIFY(WindowInput::isRefused(&fixture_->mainWindow));
     QCOMPARE(edit("Edit1")->text(), QStringLiteral("Lost"));
     QVERIFY(combo("ComboBox1")->currentIndex() >= 0);
     QVERIFY(messageLine()->isHidden());
@@ -554,6 +556,33 @@ void AddDialogTest::tabOrder()
         visited.append(focusedControl());
     }
     QCOMPARE(visited, order);
+}
+
+// The genre and difficulty lists have the light blue of the input fields, not a button's shading.
+void AddDialogTest::choiceListsAreInputFieldBlue()
+{
+    open();
+    const QColor fieldBlue(184, 208, 240);
+    for (const char* name : {"ComboBox1", "ComboBox3"}) {
+        QComboBox* list = combo(name);
+        const QImage shown = list->grab().toImage();
+        for (const QPoint at : {QPoint(6, list->height() / 2), QPoint(list->width() / 2, list->height() / 2)})
+            QCOMPARE(shown.pixelColor(at), fieldBlue);
+    }
+    QCOMPARE(edit("Edit1")->grab().toImage().pixelColor(6, edit("Edit1")->height() / 2), fieldBlue);
+}
+
+// The style draws the focus of buttons and lists only in windows where the keyboard has moved it; in the
+// entry dialogs it shows from the start.
+void AddDialogTest::keyboardFocusShowsFromTheStart()
+{
+    open();
+    QVERIFY(fixture_->form->testAttribute(Qt::WA_KeyboardFocusChange));
+    QPushButton* add = find<QPushButton>("BitBtn1");
+    const QImage unfocused = add->grab().toImage();
+    add->setFocus();
+    QVERIFY(add->hasFocus());
+    QVERIFY(add->grab().toImage() != unfocused);
 }
 
 QTEST_MAIN(AddDialogTest)

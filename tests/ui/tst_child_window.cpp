@@ -1,6 +1,8 @@
 #include "widgets/ChildWindow.h"
 #include "widgets/FormActivation.h"
+#include "widgets/WindowInput.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,6 +27,8 @@ class ChildWindowTest : public QObject {
 private slots:
     void closingHidesAndEnablesTheMainWindow();
     void activationCountsOnlyChangesBetweenOwnWindows();
+    void aSecondChildWindowOpensOverTheFirst();
+    void theTitleBarOffersOnlyClosing();
 };
 
 void ChildWindowTest::closingHidesAndEnablesTheMainWindow()
@@ -34,12 +38,12 @@ void ChildWindowTest::closingHidesAndEnablesTheMainWindow()
     main.show();
     CountingWindow child(&main);
     QSignalSpy closed(&child, &ChildWindow::closed);
-    child.showOverMainWindow();
-    main.setEnabled(false);
-    QVERIFY(child.isEnabled());
+    child.openOverMainWindow();
+    QVERIFY(WindowInput::isRefused(&main));
+    QVERIFY(!WindowInput::isRefused(&child));
     child.close();
     QVERIFY(!child.isVisible());
-    QVERIFY(main.isEnabled());
+    QVERIFY(!WindowInput::isRefused(&main));
     QCOMPARE(closed.count(), 1);
 }
 
@@ -50,7 +54,7 @@ void ChildWindowTest::activationCountsOnlyChangesBetweenOwnWindows()
     main.show();
     QTRY_COMPARE(QGuiApplication::focusWindow(), main.windowHandle());
     CountingWindow child(&main);
-    child.showOverMainWindow();
+    child.openOverMainWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), child.windowHandle());
     QCOMPARE(child.activations, 1);
 
@@ -73,8 +77,43 @@ void ChildWindowTest::activationCountsOnlyChangesBetweenOwnWindows()
 
     // Closed and shown again with no other window taking the focus in between: an activation all the same.
     child.close();
-    child.showOverMainWindow();
+    child.openOverMainWindow();
     QTRY_COMPARE(child.activations, 3);
+}
+
+// The tray menu opens a second child window while the first is open: both take input, and the main window
+// takes input again as soon as either closes.
+void ChildWindowTest::aSecondChildWindowOpensOverTheFirst()
+{
+    QWidget main;
+    main.show();
+    CountingWindow first(&main);
+    CountingWindow second(&main);
+    auto* field = new QLineEdit(&second);
+    first.openOverMainWindow();
+    second.openOverMainWindow();
+    QVERIFY(first.isVisible() && second.isVisible());
+    QVERIFY(WindowInput::isRefused(&main));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), second.windowHandle());
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("ok"));
+    QCOMPARE(field->text(), QStringLiteral("ok"));
+    first.close();
+    QVERIFY(!WindowInput::isRefused(&main));
+    QVERIFY(second.isVisible());
+    second.close();
+    QVERIFY(!WindowInput::isRefused(&main));
+}
+
+void ChildWindowTest::theTitleBarOffersOnlyClosing()
+{
+    CountingWindow child(nullptr);
+    const Qt::WindowFlags flags = child.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(child.windowType(), Qt::Dialog);
 }
 
 QTEST_MAIN(ChildWindowTest)

@@ -8,6 +8,7 @@
 #include "widgets/FormActivation.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
+#include "widgets/WindowInput.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -60,6 +62,8 @@ private slots:
     void enterAndEscapeDoNothing();
     void tabOrderSkipsDisabledFields();
     void layoutFitsTheFixedClientArea();
+    void genreListOpensOnTheGamesGenre();
+    void theDifficultyListShowsItsFocus();
 
 private:
     void loadList(const std::string& fileBytes);
@@ -133,8 +137,7 @@ void EditDialogTest::loadList(const std::string& fileBytes)
 
 void EditDialogTest::open()
 {
-    main_->setEnabled(false);
-    form_->showOverMainWindow();
+    form_->openOverMainWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
 }
 
@@ -239,7 +242,7 @@ void EditDialogTest::selectedGameIsShownAndCancelDropsChanges()
     typeOver(Edit3(), QString());
     QTest::mouseClick(BitBtn2(), Qt::LeftButton);
     QVERIFY(!form_->isVisible());
-    QVERIFY(main_->isEnabled());
+    QVERIFY(!WindowInput::isRefused(main_.get()));
     QCOMPARE(bytes(list_->field(1, Field::Title)), QByteArray("Quake"));
     QCOMPARE(dataSav(), bytes(kThreeGames));
 
@@ -284,7 +287,7 @@ void EditDialogTest::numberAboveNIsBroughtBackOnLeavingAndGameNIsSaved()
     clickOk();
     QCOMPARE(SpinEdit1()->text(), QStringLiteral("3"));
     QVERIFY(!form_->isVisible());
-    QVERIFY(main_->isEnabled());
+    QVERIFY(!WindowInput::isRefused(main_.get()));
     QCOMPARE(dataSav(), bytes("Doom\r\nFPS\r\nHard\r\n10.12.1993\r\n1\r\n"
                               "Quake\r\nFPS\r\nNormal\r\n22.06.1996\r\n2\r\n"
                               "Myst\r\nQuest\r\nHardcore\r\n24.09.1993\r\n50\r\n"));
@@ -345,7 +348,7 @@ void EditDialogTest::saveRewritesTheFileInListOrderAndRenumbers()
     clickOk();
 
     QVERIFY(!form_->isVisible());
-    QVERIFY(main_->isEnabled());
+    QVERIFY(!WindowInput::isRefused(main_.get()));
     QCOMPARE(dataSav(), bytes("Myst\r\nQuest\r\nInsane\r\n24.09.1993\r\n75\r\n") +
                             cp1251("Квест: Новая игра") + "\r\nrpg\r\n" + "Very Hard\r\n31.12.2020\r\n4\r\n" +
                             "Doom\r\nFPS\r\nHard\r\n10.12.1993\r\n1\r\n");
@@ -462,7 +465,7 @@ void EditDialogTest::failedRewriteIsReportedAndTheDialogStaysOpen()
     QVERIFY(dialogs_->last(ScriptedDialogs::Kind::Error)->text.contains(QStringLiteral("Data.sav")));
     QVERIFY(dialogs_->last(ScriptedDialogs::Kind::Error)->text.contains(QStringLiteral("«Обновить» (F5)")));
     QVERIFY(form_->isVisible());
-    QVERIFY(!main_->isEnabled());
+    QVERIFY(WindowInput::isRefused(main_.get()));
     QCOMPARE(bytes(list_->field(0, Field::Title)), QByteArray("Doom 2"));
     QCOMPARE(dataSav(), bytes(kThreeGames));
 }
@@ -543,6 +546,47 @@ void EditDialogTest::layoutFitsTheFixedClientArea()
     for (int i = 0; i < ComboBox2()->count(); ++i)
         offered << ComboBox2()->itemText(i);
     QCOMPARE(offered, genres);
+}
+
+// The drop-down list of genres opens on the game's own genre, and on none for a genre it does not offer.
+void EditDialogTest::genreListOpensOnTheGamesGenre()
+{
+    loadList(kThreeGames);
+    list_->select(2);
+    open();
+    QCOMPARE(ComboBox2()->currentText(), QStringLiteral("Quest"));
+    QCOMPARE(ComboBox2()->currentIndex(), ComboBox2()->findText(QStringLiteral("Quest")));
+
+    SpinEdit1()->setValue(1);
+    QCOMPARE(ComboBox2()->currentIndex(), ComboBox2()->findText(QStringLiteral("FPS")));
+    list_->setField(0, Field::Genre, Cp1251::fromUtf8("Своя"));
+    SpinEdit1()->setValue(2);
+    SpinEdit1()->setValue(1);
+    QCOMPARE(ComboBox2()->currentIndex(), -1);
+    QCOMPARE(ComboBox2()->currentText(), QStringLiteral("Своя"));
+}
+
+// With the keyboard focus the difficulty list frames its current row, also on the selection's colour.
+void EditDialogTest::theDifficultyListShowsItsFocus()
+{
+    loadList(kThreeGames);
+    list_->select(0);
+    open();
+    QListWidget* levels = ListBox1();
+    const QRect row = levels->visualItemRect(levels->currentItem());
+    const QColor frame = levels->palette().color(QPalette::HighlightedText);
+    const auto framed = [&] {
+        const QImage shown = levels->viewport()->grab().toImage();
+        for (int x = row.left(); x <= row.right(); ++x) {
+            if (shown.pixelColor(x, row.top()) == frame)
+                return true;
+        }
+        return false;
+    };
+    BitBtn2()->setFocus();
+    QVERIFY(!framed());
+    levels->setFocus();
+    QVERIFY(framed());
 }
 
 QTEST_MAIN(EditDialogTest)

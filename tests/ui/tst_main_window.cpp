@@ -1,8 +1,10 @@
 #include "FileBytes.h"
 #include "ScriptedDialogs.h"
 #include "Unit1/TForm1.h"
+#include "Unit1/TrayIcon.h"
 #include "text/Cp1251.h"
 #include "widgets/ChildWindow.h"
+#include "widgets/WindowInput.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -12,10 +14,15 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -46,12 +53,22 @@ private slots:
     void theMainMenuRuleAfterAnEmptyRefresh();
     void headerClicks();
     void arrowsMoveTheSelectedGame();
-    void childWindowsDisableTheMainWindowUntilTheyClose();
+    void childWindowsMakeTheMainWindowRefuseInputUntilTheyClose();
+    void exitEndsTheProgramWhileAChildWindowIsOpen();
+    void disabledButtonsLookDisabled();
+    void tabFollowsTheTabOrderAndKeepsTheSelection();
+    void keysMoveFromGameToGame();
+    void theFocusFrameMarksTheWholeRow();
     void exportImportAndBackToPrimary();
     void makePrimaryWritesDataSav();
     void failedWriteIsReportedAndTheFileKept();
     void anUnreadableListIsToldOnceEachTimeItIsLoaded();
     void columnsShareTheWidthOnResize();
+    void columnsFillTheVisibleWidthAsTheScrollBarComesAndGoes();
+    void theClientAreaBelowTheMenuBarHasItsDesignedSize();
+    void menusShareTheMenuBarsFontAndShowNoEmptyChecks();
+    void anAddedGameComesIntoView();
+    void theViewIsToldOfEachCommandInOneStep();
 
 private:
     void start(const QByteArray& dataSav);
@@ -302,28 +319,155 @@ void MainWindowTest::arrowsMoveTheSelectedGame()
     QCOMPARE(frameDown->frameShadow(), QFrame::Raised);
 }
 
-void MainWindowTest::childWindowsDisableTheMainWindowUntilTheyClose()
+void MainWindowTest::childWindowsMakeTheMainWindowRefuseInputUntilTheyClose()
 {
-    start(record("A"));
+    start(record("A") + record("B"));
     ChildWindow statistics(window.get());
     ChildWindow add(window.get());
     auto* title = new QWidget(&add);
     title->setObjectName(QStringLiteral("Edit1"));
     title->setFocusPolicy(Qt::StrongFocus);
     window->setChildWindows({nullptr, nullptr, &statistics, &add, nullptr});
+    select(0);
+    // Pictures, buttons and menus that do not depend on the focus.
+    const QList<QWidget*> look = {find<QLabel>("Image2"), find<QLabel>("Image3"),
+                                  find<QPushButton>("BitBtn2"), find<QPushButton>("BitBtn1"),
+                                  window->menuBar()};
+    QList<QImage> before;
+    for (QWidget* control : look)
+        before << control->grab().toImage();
 
     find<QAction>("N12")->trigger();
-    QVERIFY(!window->isEnabled());
+    QVERIFY(WindowInput::isRefused(window.get()));
     QVERIFY(statistics.isVisible());
-    statistics.close();
-    QVERIFY(window->isEnabled());
+    for (qsizetype i = 0; i < look.size(); ++i)
+        QVERIFY2(look[i]->grab().toImage() == before[i], qPrintable(look[i]->objectName()));
 
+    // No click, key or shortcut reaches the main window, and its title bar cannot close it.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::mouseClick(find<QPushButton>("BitBtn1"), Qt::LeftButton);
+    QTest::keyClick(window->listView(), Qt::Key_Delete);
+    QTest::keyClick(window->listView(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_F10);
+    QTest::mouseDClick(window->listView()->viewport(), Qt::LeftButton);
+    QVERIFY(!window->windowHandle()->close());
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->gameList().count(), 2u);
+    QCOMPARE(window->gameList().selectedIndex(), std::optional<std::size_t>(0));
+
+    statistics.close();
+    QVERIFY(!WindowInput::isRefused(window.get()));
     find<QPushButton>("BitBtn2")->click();
-    QVERIFY(!window->isEnabled());
+    QVERIFY(WindowInput::isRefused(window.get()));
     QVERIFY(add.isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), title);
     add.close();
-    QVERIFY(window->isEnabled());
+    QVERIFY(!WindowInput::isRefused(window.get()));
+}
+
+// The exit command of the tray menu ends the program also while a child window is open.
+void MainWindowTest::exitEndsTheProgramWhileAChildWindowIsOpen()
+{
+    start(record("A"));
+    ChildWindow statistics(window.get());
+    window->setChildWindows({nullptr, nullptr, &statistics, nullptr, nullptr});
+    find<QAction>("N12")->trigger();
+    find<QAction>("N2")->trigger();
+    QVERIFY(!window->isVisible());
+}
+
+// Commands that need a game look disabled on an empty list, their captions included.
+void MainWindowTest::disabledButtonsLookDisabled()
+{
+    start({});
+    const QColor navy(0, 0, 128);
+    for (const char* name : {"BitBtn4", "BitBtn1"}) {
+        auto* button = find<QPushButton>(name);
+        QVERIFY2(!button->isEnabled(), name);
+        QVERIFY2(button->palette().color(QPalette::Disabled, QPalette::ButtonText) != navy, name);
+        QCOMPARE(button->palette().color(QPalette::Active, QPalette::ButtonText), navy);
+    }
+}
+
+void MainWindowTest::tabFollowsTheTabOrderAndKeepsTheSelection()
+{
+    start(record("A") + record("B") + record("C"));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTableView* list = window->listView();
+    QCOMPARE(QApplication::focusWidget(), list);
+    select(1);
+    const QList<QWidget*> forward = {find<QPushButton>("BitBtn3"), find<QPushButton>("BitBtn2"),
+                                     find<QPushButton>("BitBtn4"), find<QPushButton>("BitBtn1"), list};
+    for (QWidget* next : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    for (auto previous = forward.rbegin() + 1; previous != forward.rend(); ++previous) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), *previous);
+    }
+    QCOMPARE(window->gameList().selectedIndex(), std::optional<std::size_t>(1));
+}
+
+void MainWindowTest::keysMoveFromGameToGame()
+{
+    QByteArray games;
+    for (int i = 0; i < 60; ++i)
+        games += record(QByteArray::number(i).constData());
+    start(games);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTableView* list = window->listView();
+    const auto selected = [&] { return window->gameList().selectedIndex().value_or(999); };
+    const auto press = [&](Qt::Key key) { QTest::keyClick(list, key); };
+
+    // The first Down on a list without a selection selects the first game, which the focus frame marks.
+    QVERIFY(!window->gameList().selectedIndex());
+    press(Qt::Key_Down);
+    QCOMPARE(selected(), 0u);
+    press(Qt::Key_Down);
+    QCOMPARE(selected(), 1u);
+    press(Qt::Key_Up);
+    QCOMPARE(selected(), 0u);
+    press(Qt::Key_End);
+    QCOMPARE(selected(), 59u);
+    press(Qt::Key_Home);
+    QCOMPARE(selected(), 0u);
+    const auto page = static_cast<std::size_t>(list->viewport()->height() / list->rowHeight(0));
+    press(Qt::Key_PageDown);
+    QVERIFY2(selected() + 1 >= page && selected() <= page, qPrintable(QString::number(selected())));
+    press(Qt::Key_PageUp);
+    QCOMPARE(selected(), 0u);
+
+    // Without a selection (the game was deleted), Down selects the game that took its row.
+    press(Qt::Key_Down);
+    press(Qt::Key_Delete);
+    QCOMPARE(window->gameList().count(), 59u);
+    QVERIFY(!window->gameList().selectedIndex());
+    press(Qt::Key_Down);
+    QCOMPARE(selected(), 1u);
+    QCOMPARE(list->model()->index(1, 1).data().toString(), QStringLiteral("2"));
+}
+
+// The focus frame surrounds the whole row, from the first column to the last.
+void MainWindowTest::theFocusFrameMarksTheWholeRow()
+{
+    start(record("A") + record("B"));
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTableView* list = window->listView();
+    QTest::keyClick(list, Qt::Key_Down);
+    const QImage shown = list->viewport()->grab().toImage();
+    const int row = list->rowViewportPosition(0) + list->rowHeight(0) / 2;
+    const QColor frame = list->palette().color(QPalette::HighlightedText);
+    const auto framedAt = [&](int x) {
+        for (int y = row - 2; y <= row + 2; ++y) {
+            if (shown.pixelColor(x, y) == frame)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(framedAt(0));
+    QVERIFY(framedAt(shown.width() - 1));
 }
 
 void MainWindowTest::exportImportAndBackToPrimary()
@@ -434,6 +578,112 @@ void MainWindowTest::columnsShareTheWidthOnResize()
     QCOMPARE(view->columnWidth(2), shared / 3);
     QCOMPARE(view->columnWidth(3), shared / 3);
     QCOMPARE(view->columnWidth(0), 40);
+}
+
+void MainWindowTest::columnsFillTheVisibleWidthAsTheScrollBarComesAndGoes()
+{
+    start(record("A"));
+    QTableView* view = window->listView();
+    const auto columnsWidth = [view] {
+        int width = 0;
+        for (int column = 0; column < view->model()->columnCount(); ++column)
+            width += view->columnWidth(column);
+        return width;
+    };
+    QCOMPARE(columnsWidth(), view->viewport()->width());
+    for (int i = 0; i < 40; ++i)
+        window->gameList().append(window->gameList().count() + 1, {"More", "", "", "", ""});
+    QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+    QTRY_COMPARE(columnsWidth(), view->viewport()->width());
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+
+    window->gameList().clear();
+    QTRY_VERIFY(!view->verticalScrollBar()->isVisible());
+    QTRY_COMPARE(columnsWidth(), view->viewport()->width());
+}
+
+void MainWindowTest::theClientAreaBelowTheMenuBarHasItsDesignedSize()
+{
+    start({});
+    const QSize client(761, 391);
+    QCOMPARE(window->centralWidget()->size(), client);
+    QCOMPARE(window->centralWidget()->y(), window->menuBar()->geometry().bottom() + 1);
+    QCOMPARE(window->minimumSize(), client + QSize(0, window->menuBar()->height()));
+    window->resize(300, 200);
+    QTRY_COMPARE(window->centralWidget()->size(), client);
+}
+
+void MainWindowTest::menusShareTheMenuBarsFontAndShowNoEmptyChecks()
+{
+    start(record("b") + record("a"));
+    const QString family = QFontInfo(window->menuBar()->font()).family();
+    for (const char* name : {"N1", "N4", "N27", "N24", "N3", "PopupMenu1"})
+        QCOMPARE(QFontInfo(find<QMenu>(name)->font()).family(), family);
+    QCOMPARE(QFontInfo(window->tray().menu()->font()).family(), family);
+
+    const QList<QAction*> sortItems = {find<QAction>("N28"), find<QAction>("N29"), find<QAction>("N30"),
+                                       find<QAction>("CD1")};
+    for (const QAction* item : sortItems)
+        QVERIFY2(!item->isCheckable(), qPrintable(item->objectName()));
+    find<QAction>("N29")->trigger();
+    for (const QAction* item : sortItems) {
+        const bool chosen = item->objectName() == QLatin1String("N29");
+        QCOMPARE(item->isCheckable(), chosen);
+        QCOMPARE(item->isChecked(), chosen);
+    }
+    // Choosing the marked item again keeps it marked.
+    find<QAction>("N29")->trigger();
+    QVERIFY(find<QAction>("N29")->isChecked());
+}
+
+void MainWindowTest::anAddedGameComesIntoView()
+{
+    QByteArray games;
+    for (int i = 0; i < 60; ++i)
+        games += record(QByteArray::number(i).constData());
+    start(games);
+    QTableView* list = window->listView();
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+    window->gameList().append(61, {"New", "RPG", "Normal", "01.01.2001", "1"});
+    const QModelIndex added = list->model()->index(60, 1);
+    QCOMPARE(added.data().toString(), QStringLiteral("New"));
+    QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(added)));
+}
+
+// Each command tells the view what changed in one step, never row by row, however long the list: a sort or a
+// renumbering is one change of all rows, a delete one removed row and the renumbering after it, a load one
+// reset.
+void MainWindowTest::theViewIsToldOfEachCommandInOneStep()
+{
+    QByteArray games;
+    for (int i = 0; i < 50; ++i)
+        games += record(QByteArray::number(50 - i).constData());
+    start(games);
+    const QAbstractItemModel* model = window->listView()->model();
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QSignalSpy layout(model, &QAbstractItemModel::layoutChanged);
+    const auto allRows = [model](const QList<QVariant>& signal) {
+        return signal[0].toModelIndex().row() == 0 && signal[1].toModelIndex().row() == model->rowCount() - 1;
+    };
+
+    find<QAction>("N28")->trigger();
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(allRows(changed.takeFirst()));
+
+    select(10);
+    find<QPushButton>("BitBtn1")->click();
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(allRows(changed.takeFirst()));
+
+    find<QAction>("N31")->trigger();
+    QVERIFY(reset.count() >= 1);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(layout.count(), 0);
 }
 
 QTEST_MAIN(MainWindowTest)

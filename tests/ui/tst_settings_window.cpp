@@ -8,6 +8,7 @@
 #include "options/Appearance.h"
 #include "options/TForm5.h"
 #include "widgets/ShadowLabel.h"
+#include "widgets/WindowInput.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -131,7 +132,7 @@ void SettingsWindowTest::openSettings()
 {
     main->findChild<QAction*>(QStringLiteral("N10"))->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QVERIFY(!main->isEnabled());
+    QVERIFY(WindowInput::isRefused(main.get()));
 }
 
 QString SettingsWindowTest::state()
@@ -335,7 +336,7 @@ void SettingsWindowTest::exitKeepsEveryChangeAndStoresNothing()
     QTest::mouseClick(find<QPushButton>("BitBtn2"), Qt::LeftButton);
 
     QVERIFY(form->isHidden());
-    QVERIFY(main->isEnabled());
+    QVERIFY(!WindowInput::isRefused(main.get()));
     QCOMPARE(readFileBytes(configSav()), bytes({1, 1, 1, 1, 0, 1, 1}));
     // Grid lines and window state wait for OK; the picture and the scheme stay as picked.
     QCOMPARE(state(),
@@ -347,7 +348,7 @@ void SettingsWindowTest::exitKeepsEveryChangeAndStoresNothing()
              QStringLiteral("cursors 1, grid 0 (1 1), slider 6, picture 6, preview shown, tray 1 (1), "
                             "maximised 1 (0), scheme 2, taskbar 1 (1)"));
     form->close();
-    QVERIFY(main->isEnabled());
+    QVERIFY(!WindowInput::isRefused(main.get()));
     QCOMPARE(readFileBytes(configSav()), bytes({1, 1, 1, 1, 0, 1, 1}));
 }
 
@@ -363,7 +364,7 @@ void SettingsWindowTest::okStoresAppliesAndCloses()
     QTest::mouseClick(find<QPushButton>("BitBtn1"), Qt::LeftButton);
 
     QVERIFY(form->isHidden());
-    QVERIFY(main->isEnabled());
+    QVERIFY(!WindowInput::isRefused(main.get()));
     QTRY_COMPARE(QApplication::activeWindow(), main.get());
     QCOMPARE(readFileBytes(configSav()), bytes({1, 0, 1, 1, 0, 1, 0, 0x42}));
     QCOMPARE(state(),
@@ -396,7 +397,7 @@ void SettingsWindowTest::aFailedOkReportsAndStaysOpen()
 
     QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 1);
     QVERIFY(form->isVisible());
-    QVERIFY(!main->isEnabled());
+    QVERIFY(WindowInput::isRefused(main.get()));
     QVERIFY(main->listView()->showGrid());
     QVERIFY(main->isMaximized());
 }

@@ -3,10 +3,12 @@
 #include "Unit2/PieChart.h"
 #include "Unit2/TForm2.h"
 #include "list/GameList.h"
+#include "list/Vocabulary.h"
 #include "statistics/StatisticsReport.h"
 #include "text/Cp1251.h"
 #include "widgets/FormActivation.h"
 #include "widgets/ShadowLabel.h"
+#include "widgets/WindowInput.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -67,6 +69,10 @@ private slots:
     void failedSaveIsReported();
     void wideningWidensTheGenreColumn();
     void pieHasItsOwnCursor();
+    void tabOrderAndKeysOfTheGenreList();
+    void aQuickComputationNeverDrawsTheGauge();
+    void marksNeitherOverlapNorLeaveTheChart_data();
+    void marksNeitherOverlapNorLeaveTheChart();
 
 private:
     template <typename T> T* control(const char* name) const
@@ -111,14 +117,12 @@ void StatisticsWindowTest::cleanup()
 
 void StatisticsWindowTest::open()
 {
-    form_->showOverMainWindow();
-    main_->setEnabled(false);
+    form_->openOverMainWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
 }
 
 void StatisticsWindowTest::focusMainWindowAndBack()
 {
-    main_->setEnabled(true);
     main_->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), main_->windowHandle());
     form_->activateWindow();
@@ -155,7 +159,6 @@ void StatisticsWindowTest::fillsTheWindowOnActivation()
     auto* gauge = control<QProgressBar>("Gauge1");
     QVERIFY(!gauge->isVisible());
     QCOMPARE(gauge->maximum(), 5);
-    QCOMPARE(gauge->value(), 5);
     QVERIFY(control<PieChart>("Chart1")->isVisible());
     QVERIFY(table->isVisible());
 }
@@ -181,7 +184,7 @@ void StatisticsWindowTest::recomputesOnEveryActivationWithinTheProgram()
     // Closing empties the chart and enables the main window; the next showing starts afresh.
     form_->close();
     QVERIFY(slices().empty());
-    QVERIFY(main_->isEnabled());
+    QVERIFY(!WindowInput::isRefused(main_.get()));
     QCOMPARE(text("lbgames"), QStringLiteral("7"));
     main_->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), main_->windowHandle());
@@ -327,6 +330,113 @@ void StatisticsWindowTest::pieHasItsOwnCursor()
     moveTo(chart->rect().center());
     form_->close();
     QCOMPARE(chart->cursor().shape(), Qt::ArrowCursor);
+}
+
+void StatisticsWindowTest::tabOrderAndKeysOfTheGenreList()
+{
+    addExampleGames(list_);
+    open();
+    auto* chart = control<PieChart>("Chart1");
+    auto* genres = control<QTableView>("ListView1");
+    const QImage unfocused = chart->grab().toImage();
+    chart->setFocus();
+    QVERIFY2(chart->grab().toImage() != unfocused, "the chart shows its focus");
+    for (QWidget* next : {static_cast<QWidget*>(control<QPushButton>("BitBtn3")),
+                          static_cast<QWidget*>(control<QPushButton>("BitBtn1")),
+                          static_cast<QWidget*>(genres), static_cast<QWidget*>(chart)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+
+    genres->setFocus();
+    const auto selectedRow = [genres] {
+        const QModelIndexList rows = genres->selectionModel()->selectedRows();
+        return rows.size() == 1 ? rows.front().row() : -1;
+    };
+    QTest::keyClick(genres, Qt::Key_Down);
+    QCOMPARE(selectedRow(), 0);
+    QTest::keyClick(genres, Qt::Key_End);
+    QCOMPARE(selectedRow(), 2);
+    QTest::keyClick(genres, Qt::Key_Home);
+    QCOMPARE(selectedRow(), 0);
+    QTest::keyClick(genres, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), chart);
+    QCOMPARE(selectedRow(), 0);
+}
+
+void StatisticsWindowTest::marksNeitherOverlapNorLeaveTheChart_data()
+{
+    QTest::addColumn<QStringList>("genres");
+    QTest::addColumn<int>("gamesEach");
+    QStringList twenty;
+    for (const Text& genre : AddDialogGenres())
+        twenty << Cp1251::toUnicode(genre);
+    QTest::newRow("twenty genres of 5 % each") << twenty << 1;
+    QStringList longNames;
+    for (int i = 0; i < 8; ++i)
+        longNames << QStringLiteral("Очень длинный жанр номер %1").left(24) + QString::number(i);
+    QTest::newRow("eight long genres") << longNames << 3;
+    QTest::newRow("one genre") << QStringList{QStringLiteral("RPG")} << 5;
+    QTest::newRow("two genres") << QStringList{QStringLiteral("RPG"), QStringLiteral("Quest")} << 2;
+}
+
+void StatisticsWindowTest::marksNeitherOverlapNorLeaveTheChart()
+{
+    QFETCH(QStringList, genres);
+    QFETCH(int, gamesEach);
+    for (const QString& genre : genres)
+        addGames(list_, static_cast<std::size_t>(gamesEach), Cp1251::fromUnicode(genre)->c_str(), "Normal");
+    open();
+    auto* chart = control<PieChart>("Chart1");
+    QCOMPARE(slices().size(), static_cast<std::size_t>(genres.size()));
+    for (const QSize size : {chart->size(), chart->size() + QSize(300, 200)}) {
+        chart->resize(size);
+        const std::vector<QRectF> frames = chart->markFrames();
+        QCOMPARE(frames.size(), slices().size());
+        const QRectF inside = QRectF(chart->rect()).adjusted(2, 2, -2, -2);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            QVERIFY2(inside.contains(frames[i]),
+                     qPrintable(QStringLiteral("mark %1 leaves the chart").arg(i)));
+            for (std::size_t j = i + 1; j < frames.size(); ++j)
+                QVERIFY2(!frames[i].intersects(frames[j]),
+                         qPrintable(QStringLiteral("marks %1 and %2").arg(i).arg(j)));
+        }
+    }
+}
+
+namespace {
+
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+// Drawing the gauge costs far more than counting the games; when the counting ends within 50 ms, as it does
+// for the largest list, the gauge is not drawn at all.
+void StatisticsWindowTest::aQuickComputationNeverDrawsTheGauge()
+{
+    addGames(list_, 3000, "RPG", "Hard");
+    open();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    auto* gauge = control<QProgressBar>("Gauge1");
+    PaintCounter counter;
+    gauge->installEventFilter(&counter);
+    addGames(list_, 1, "RPG", "Hard");
+    focusMainWindowAndBack();
+    QCOMPARE(text("lbgames"), QStringLiteral("3001"));
+    QTest::qWait(0);
+    QCOMPARE(counter.paints, 0);
+    QVERIFY(!gauge->isVisible());
 }
 
 QTEST_MAIN(StatisticsWindowTest)

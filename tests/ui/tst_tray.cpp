@@ -3,6 +3,7 @@
 #include "Unit1/TForm1.h"
 #include "Unit1/TrayIcon.h"
 #include "widgets/ChildWindow.h"
+#include "widgets/WindowInput.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,7 +31,7 @@ private slots:
     void restoreAndMaximiseSetTheMainWindowsSize();
     void minimisingAndRestoringFollowTheTaskbarBox();
     void theTaskbarButtonIsHiddenOnlyWhileTheTrayIconIsOnScreen();
-    void theMenuStaysUsableWhileTheMainWindowIsDisabled();
+    void theMenuStaysUsableWhileTheMainWindowRefusesInput();
 
 private:
     QAction* item(const char* name) { return main->tray().menu()->findChild<QAction*>(QLatin1String(name)); }
@@ -132,7 +133,7 @@ void TrayTest::eachWindowStateItemTogglesItsOwnMark()
 
 void TrayTest::minimiseAndRestoreActOnTheWholeProgram()
 {
-    settings->showOverMainWindow();
+    settings->openOverMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(settings.get()));
 
     item("N18")->trigger();
@@ -156,7 +157,7 @@ void TrayTest::aClickOnTheIconBringsTheLastActiveWindowBack()
     QVERIFY(main->isMaximized());
     QTRY_COMPARE(QApplication::activeWindow(), main.get());
 
-    settings->showOverMainWindow();
+    settings->openOverMainWindow();
     QTRY_COMPARE(QApplication::activeWindow(), settings.get());
     item("N18")->trigger();
     QVERIFY(main->isMinimized());
@@ -229,10 +230,10 @@ void TrayTest::theTaskbarButtonIsHiddenOnlyWhileTheTrayIconIsOnScreen()
     QVERIFY(shell.taskbarButtonShown);
 }
 
-void TrayTest::theMenuStaysUsableWhileTheMainWindowIsDisabled()
+void TrayTest::theMenuStaysUsableWhileTheMainWindowRefusesInput()
 {
-    settings->showOverMainWindow();
-    main->setEnabled(false);
+    settings->openOverMainWindow();
+    QVERIFY(WindowInput::isRefused(main.get()));
     QVERIFY(main->tray().menu()->isEnabled());
     for (QAction* action : main->tray().menu()->actions())
         QVERIFY(action->isEnabled());

@@ -7,6 +7,7 @@
 #include "widgets/ChildWindow.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormActivation.h"
+#include "widgets/WindowInput.h"
 
 #include <QAction>
 #include <QEvent>
@@ -49,6 +50,8 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     createMenus();
     createListPopupMenu();
     createTray();
+    giveMenusTheWindowFont();
+    sizeToDesign();
     FormActivation::track(this);
     gameList_.setInsertionHandler([this](std::size_t count) { ListView1Insert(count); });
     applyCommandStates();
@@ -94,13 +97,11 @@ void TForm1::reportIfFailed(const IoResult& result)
         dialogs_.reportError(this, result.error);
 }
 
-// The main window stays disabled while a child window is open; the child enables it again when it closes.
+// The main window refuses input while a child window is open; the child gives it back when it closes.
 void TForm1::openChild(ChildWindow* child)
 {
-    if (!child)
-        return;
-    setEnabled(false);
-    child->showOverMainWindow();
+    if (child)
+        child->openOverMainWindow();
 }
 
 void TForm1::BitBtn2Click()
@@ -130,6 +131,14 @@ void TForm1::N10Click()
 void TForm1::N9Click()
 {
     openChild(children_.about);
+}
+
+// Exit works also while a child window is open, from the tray menu: the main window takes input again so that
+// it can close.
+void TForm1::N2Click()
+{
+    WindowInput::restore(this);
+    close();
 }
 
 void TForm1::BitBtn1Click()
@@ -171,11 +180,15 @@ void TForm1::N31Click()
     reportLoadProblem(dialogs_, this, listFile_.LoadListFile(gameList_));
 }
 
-// Each sort item carries its key; the item of the latest sort is the one checked.
+// Each sort item carries its key; the item of the latest sort is the one checked. The others are no check
+// items at all, so that they show no empty box.
 void TForm1::setSortMark(std::optional<Field> key)
 {
-    for (QAction* item : {N28, N29, N30, CD1})
-        item->setChecked(key && item->data().toInt() == static_cast<int>(*key));
+    for (QAction* item : {N28, N29, N30, CD1}) {
+        const bool chosen = key && item->data().toInt() == static_cast<int>(*key);
+        item->setCheckable(chosen);
+        item->setChecked(chosen);
+    }
 }
 
 void TForm1::sortBy(Field key)
@@ -295,6 +308,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
                 static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
                 onDown ? Image3Click() : Image4Click();
         }
+        break;
+    case QEvent::Resize:
+        if (watched == ListView1->viewport())
+            FormCanResize();
         break;
     case QEvent::MouseButtonDblClick:
         // A double-click anywhere in the list edits, also on an empty list.

@@ -4,6 +4,7 @@
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/WorkingList.h"
+#include "widgets/ReportListView.h"
 
 #include <QMainWindow>
 
@@ -61,12 +62,15 @@ private:
     void createListPopupMenu();
     void createTray();
     void installWindowStateHooks();
+    void giveMenusTheWindowFont();
+    void sizeToDesign();
     void layoutControls();
     void FormCanResize();
 
     // Commands.
     void BitBtn2Click();
     void N13Click();
+    void N2Click();
     void BitBtn1Click();
     void N7Click();
     void N31Click();
@@ -106,7 +110,7 @@ private:
     ShadowLabel* RxLabel1 = nullptr;
     QFrame* Bevel1 = nullptr;
     QLabel* Image2 = nullptr;
-    QTableView* ListView1 = nullptr;
+    ReportListView* ListView1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
     QPushButton* BitBtn4 = nullptr;
     QPushButton* BitBtn1 = nullptr;

@@ -1,6 +1,7 @@
 // Building the main window: its controls, menus and layout.
 #include "GameListModel.h"
 #include "TForm1.h"
+#include "TrayIcon.h"
 #include "widgets/DesignLook.h"
 #include "widgets/ReportListView.h"
 #include "widgets/ShadowLabel.h"
@@ -39,9 +40,7 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QString& cap
     auto* button = new QPushButton(picture(icon), caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setFont(DesignLook::arial(12, true));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, DesignLook::kNavy);
-    button->setPalette(palette);
+    DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
     button->setToolTip(hint);
     button->setAutoDefault(false);
     button->setIconSize(QSize(18, 18));
@@ -139,7 +138,7 @@ void TForm1::createControls()
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TForm1::N13Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &QWidget::close);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::N2Click);
 
     Bevel2 = arrowFrame(Client, "Bevel2");
     Bevel3 = arrowFrame(Client, "Bevel3");
@@ -152,9 +151,14 @@ void TForm1::createControls()
     setTabOrder(BitBtn4, BitBtn1);
     setTabOrder(BitBtn1, ListView1);
     setTabOrder(ListView1, BitBtn3);
+}
 
-    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
-    setMinimumSize(size());
+// The client area below the menu bar has its designed size at the start and never gets smaller; the window
+// adds the menu bar's height, known once the menus are filled.
+void TForm1::sizeToDesign()
+{
+    Client->setMinimumSize(kClientSize);
+    resize(minimumSizeHint());
 }
 
 void TForm1::createListView()
@@ -167,6 +171,7 @@ void TForm1::createListView()
     for (int column = 0; column < GameListModel::kColumnCount; ++column)
         ListView1->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
 
+    // The viewport's width changes with the window's and whenever the vertical scroll bar comes or goes.
     ListView1->viewport()->setMouseTracking(true);
     ListView1->viewport()->installEventFilter(this);
 
@@ -177,6 +182,9 @@ void TForm1::createListView()
                              : std::optional<std::size_t>(static_cast<std::size_t>(rows.front().row())));
     });
     connect(model_, &GameListModel::gameSelectionChanged, this, &TForm1::followListSelection);
+    // A game added at the end comes into view, however long the list (a load resets the list instead).
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int, int last) { ListView1->showRow(last); });
     connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
     connect(ListView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at)); });
@@ -212,8 +220,6 @@ void TForm1::createMenus()
     N29 = menuItem(N27, "N29", QStringLiteral("По жанру игры"));
     N30 = menuItem(N27, "N30", QStringLiteral("По уровню сложности"));
     CD1 = menuItem(N27, "CD1", QStringLiteral("По количеству CD"));
-    for (QAction* mark : {N28, N29, N30, CD1})
-        mark->setCheckable(true);
     N28->setData(static_cast<int>(Field::Title));
     N29->setData(static_cast<int>(Field::Genre));
     N30->setData(static_cast<int>(Field::Difficulty));
@@ -234,7 +240,7 @@ void TForm1::createMenus()
     connect(N14, &QAction::triggered, this, &TForm1::N13Click);
     connect(N6, &QAction::triggered, BitBtn1, &QPushButton::click);
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
-    connect(N2, &QAction::triggered, this, &QWidget::close);
+    connect(N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(N31, &QAction::triggered, this, &TForm1::N31Click);
     connect(N12, &QAction::triggered, this, &TForm1::N12Click);
     connect(N10, &QAction::triggered, this, &TForm1::N10Click);
@@ -246,6 +252,15 @@ void TForm1::createMenus()
     connect(N21, &QAction::triggered, this, &TForm1::N21Click);
     connect(N22, &QAction::triggered, this, &TForm1::N22Click);
     connect(N23, &QAction::triggered, this, &TForm1::N23Click);
+}
+
+// The drop-down menus are windows of their own, which take the application's font rather than the window's;
+// they get the menu bar's, the tray menu too, so that the menus read alike.
+void TForm1::giveMenusTheWindowFont()
+{
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->setFont(menuBar()->font());
+    tray_->menu()->setFont(menuBar()->font());
 }
 
 void TForm1::createListPopupMenu()
@@ -291,8 +306,8 @@ void TForm1::layoutControls()
     Image1->lower();
 }
 
-// The title, genre and difficulty columns share what the other three leave of the list's width, the first of
-// them taking what does not divide evenly.
+// The title, genre and difficulty columns share what the other three leave of the list's visible width, the
+// first of them taking what does not divide evenly.
 void TForm1::FormCanResize()
 {
     const int fixed = ListView1->columnWidth(0) + ListView1->columnWidth(4) + ListView1->columnWidth(5);
@@ -307,14 +322,12 @@ void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     layoutControls();
-    FormCanResize();
 }
 
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     layoutControls();
-    FormCanResize();
     if (!event->spontaneous()) {
         if (const QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - frameGeometry().center() + pos());

@@ -7,8 +7,8 @@
 
 void TForm1::createTray()
 {
-    tray_ = new TrayIcon(
-        *this, {[this] { N9Click(); }, [this] { N12Click(); }, [this] { N10Click(); }, [this] { close(); }});
+    tray_ = new TrayIcon(*this, {[this] { N9Click(); }, [this] { N12Click(); }, [this] { N10Click(); },
+                                 [this] { N2Click(); }});
 }
 
 // The hooks read "Иконка в TaskBar" of the settings window as it is ticked at that moment; it is ticked as

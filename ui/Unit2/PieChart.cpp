@@ -2,6 +2,7 @@
 
 #include "text/Cp1251.h"
 #include "widgets/DesignLook.h"
+#include "widgets/ItemFocusDelegate.h"
 
 #include <QIcon>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -83,8 +85,7 @@ struct PieChart::Layout {
         QRectF box;
         QPointF arrowFrom;
         QPointF arrowTo;
-        // Which way the mark points from the pie's centre.
-        bool above;
+        // Whether the mark belongs to the right half of the pie.
         bool right;
     };
 
@@ -125,37 +126,60 @@ QPainterPath rimBetween(const QRectF& top, double from, double to)
     return rim;
 }
 
-// Moves marks that would cover one another away from the pie, the nearest to the pie placed first. A mark
-// that meets a placed one steps aside, up or down, or outwards to the side, whichever is the shorter way.
-template <typename Mark> void separateMarks(std::vector<Mark>& marks)
+// Stacks the marks of one side of the pie from top to bottom, each as near to where it wants to be as the
+// others and the room between top and bottom allow, so that none covers another.
+template <typename Mark> void stackMarks(std::vector<Mark*>& side, double top, double bottom)
 {
-    std::vector<Mark*> order;
+    std::ranges::stable_sort(side, {}, [](const Mark* m) { return m->box.center().y(); });
+    double nextTop = top;
+    for (Mark* mark : side) {
+        mark->box.moveTop(std::max(mark->box.top(), nextTop));
+        nextTop = mark->box.bottom() + kMarkGap;
+    }
+    double nextBottom = bottom;
+    for (auto it = side.rbegin(); it != side.rend(); ++it) {
+        Mark* mark = *it;
+        mark->box.moveBottom(std::min(mark->box.bottom(), nextBottom));
+        nextBottom = mark->box.top() - kMarkGap;
+    }
+}
+
+// How far the pie reaches to one side within a band of heights: its right edge for marks on the right, its
+// left edge for marks on the left; nothing where the band passes above or below it.
+std::optional<double> pieEdge(const QPainterPath& pie, double top, double bottom, bool right)
+{
+    const QRectF whole = pie.boundingRect();
+    QPainterPath band;
+    band.addRect(QRectF(whole.left() - 1, top, whole.width() + 2, bottom - top));
+    const QRectF reached = pie.intersected(band).boundingRect();
+    if (reached.isEmpty())
+        return std::nullopt;
+    return right ? reached.right() : reached.left();
+}
+
+// Puts the marks in two columns, those of the right half of the pie right of its centre and the others left
+// of it, each column stacked within the chart's height, every mark beside the pie at its own height and
+// within the chart's width. The arrow then runs from the slice to the side of the mark that faces it.
+template <typename Mark>
+void placeMarks(std::vector<Mark>& marks, const QPainterPath& pie, const QRectF& inside)
+{
+    std::vector<Mark*> columns[2];
     for (Mark& mark : marks)
-        order.push_back(&mark);
-    std::ranges::sort(order, [](const Mark* a, const Mark* b) {
-        if (a->above != b->above)
-            return !a->above;
-        return a->above ? a->box.bottom() > b->box.bottom() : a->box.top() < b->box.top();
-    });
-    std::vector<const Mark*> placed;
-    for (Mark* mark : order) {
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const Mark* other : placed) {
-                const QRectF room = other->box.adjusted(-kMarkGap, -kMarkGap, kMarkGap, kMarkGap);
-                if (!room.intersects(mark->box))
-                    continue;
-                const QPointF upOrDown(0, mark->above ? room.top() - mark->box.bottom()
-                                                      : room.bottom() - mark->box.top());
-                const QPointF aside(
-                    mark->right ? room.right() - mark->box.left() : room.left() - mark->box.right(), 0);
-                const QPointF step = std::abs(aside.x()) < std::abs(upOrDown.y()) ? aside : upOrDown;
-                mark->box.translate(step);
-                mark->arrowTo += step;
-                moved = true;
+        columns[mark.right ? 1 : 0].push_back(&mark);
+    for (auto& column : columns) {
+        stackMarks(column, inside.top(), inside.bottom());
+        for (Mark* mark : column) {
+            QRectF& box = mark->box;
+            const auto edge = pieEdge(pie, box.top() - kMarkGap, box.bottom() + kMarkGap, mark->right);
+            if (mark->right) {
+                box.moveLeft(std::max({box.left(), kMarkGap, edge.value_or(0) + kMarkGap}));
+                box.moveLeft(std::min(box.left(), std::max(kMarkGap, inside.right() - box.width())));
+            } else {
+                box.moveRight(std::min({box.right(), -kMarkGap, edge.value_or(0) - kMarkGap}));
+                box.moveRight(std::max(box.right(), std::min(-kMarkGap, inside.left() + box.width())));
             }
+            mark->arrowTo = QPointF(mark->right ? box.left() : box.right(), box.center().y());
         }
-        placed.push_back(mark);
     }
 }
 
@@ -179,6 +203,17 @@ void PieChart::clear()
 {
     slices_.clear();
     forgetLayout();
+}
+
+std::vector<QRectF> PieChart::markFrames()
+{
+    std::vector<QRectF> frames;
+    if (slices_.empty())
+        return frames;
+    const Layout& pie = layout();
+    for (const Layout::Mark& mark : pie.marks)
+        frames.push_back(mark.box.translated(pie.origin));
+    return frames;
 }
 
 void PieChart::setPieCursor(const QCursor& cursor)
@@ -251,7 +286,6 @@ const PieChart::Layout& PieChart::layout()
 
         Layout::Mark mark;
         mark.text = markText(slice);
-        mark.above = sinMiddle > 0;
         mark.right = cosMiddle >= 0;
         // Slices in front show their rim, so the arrow starts at its lower edge.
         mark.arrowFrom = onEllipse(shape.top, middle) + QPointF(0, kDepth * std::max(0.0, -sinMiddle));
@@ -267,33 +301,22 @@ const PieChart::Layout& PieChart::layout()
         built->marks.push_back(mark);
         start = end;
     }
-    separateMarks(built->marks);
-
     // A slice pulled out towards the back is drawn first, one pulled out towards the viewer last.
     std::ranges::stable_sort(built->shapes, {}, [](const Layout::Shape& s) { return s.top.center().y(); });
 
-    QRectF bounds;
+    // The pie in the middle of the chart; the marks in two columns beside it, within the chart's frame.
+    QPainterPath pie;
     for (const Layout::Shape& shape : built->shapes)
-        bounds |= shape.top.adjusted(0, 0, 0, kDepth);
-    for (const Layout::Mark& mark : built->marks)
-        bounds |= mark.box;
-    const QPointF centre = QRectF(rect()).center() - bounds.center();
+        pie |= shape.surface | shape.rim | shape.faces;
+    pie.setFillRule(Qt::WindingFill);
+    // The pie's centre is the chart's, its depth counted, wherever the largest slice stands out.
+    const QPointF centre = QRectF(rect()).center() - QPointF(0, kDepth / 2);
     built->origin = QPointF(std::round(centre.x()), std::round(centre.y()));
-
-    // In a chart too small for everything, marks stay readable inside it, even where they then touch the pie.
     const QRectF inside = QRectF(rect())
-                              .adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth)
+                              .adjusted(kBevelWidth + kMarkGap, kBevelWidth + kMarkGap,
+                                        -kBevelWidth - kMarkGap, -kBevelWidth - kMarkGap)
                               .translated(-built->origin);
-    for (Layout::Mark& mark : built->marks) {
-        const QPointF step(std::clamp(mark.box.left(), inside.left(),
-                                      std::max(inside.left(), inside.right() - mark.box.width())) -
-                               mark.box.left(),
-                           std::clamp(mark.box.top(), inside.top(),
-                                      std::max(inside.top(), inside.bottom() - mark.box.height())) -
-                               mark.box.top());
-        mark.box.translate(step);
-        mark.arrowTo += step;
-    }
+    placeMarks(built->marks, pie, inside);
     layout_ = std::move(built);
     return *layout_;
 }
@@ -303,6 +326,10 @@ void PieChart::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawPixmap(rect(), background_);
     qDrawShadePanel(&painter, rect(), palette(), true, kBevelWidth);
+    // The chart takes the keyboard focus first in its window; a frame inside the bevel shows it.
+    if (hasFocus())
+        ItemFocusDelegate::drawFocusFrame(
+            painter, rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth), palette(), false);
     if (slices_.empty())
         return;
 

@@ -21,6 +21,8 @@ public:
     // Removes every slice; only the background stays.
     void clear();
     const std::vector<PieSlice>& slices() const { return slices_; }
+    // Where the marks' frames are drawn, in the chart's coordinates.
+    std::vector<QRectF> markFrames();
 
     // The cursor shown while the pointer is over the pie; elsewhere the chart shows its window's cursor.
     void setPieCursor(const QCursor& cursor);

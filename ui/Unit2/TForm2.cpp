@@ -11,6 +11,7 @@
 #include "widgets/ShadowLabel.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -65,9 +66,7 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QString& cap
     button->setObjectName(QLatin1String(name));
     button->setIconSize(QSize(16, 16));
     button->setAutoDefault(false);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, DesignLook::kNavy);
-    button->setPalette(palette);
+    DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
     return button;
 }
 
@@ -79,8 +78,10 @@ void keepPlaceWhenHidden(QWidget* widget)
     widget->setSizePolicy(policy);
 }
 
-// Moves the gauge on as the games are counted. Qt redraws the gauge only when its bar or its percentage
-// changes, so a step costs almost nothing; asking once per pixel of its width is enough for that.
+// Moves the gauge on as the games are counted, by the time that has passed rather than by the games: every
+// move is drawn at once, and drawing costs far more than counting a game. The gauge appears and moves only
+// once the counting has taken a while, then at most every 50 ms; a computation that ends sooner never draws
+// it.
 class GaugeProgress final : public StatisticsProgress {
 public:
     explicit GaugeProgress(QProgressBar& gauge)
@@ -91,23 +92,34 @@ public:
     {
         steps_ = steps;
         done_ = 0;
-        stride_ = std::max<std::size_t>(1, steps / static_cast<std::size_t>(std::max(1, gauge_.width())));
         gauge_.setRange(0, static_cast<int>(steps));
-        gauge_.setValue(0);
+        clock_.start();
+        nextMove_ = kMoveInterval;
     }
 
     void advance() override
     {
         ++done_;
-        if (done_ % stride_ == 0 || done_ == steps_)
-            gauge_.setValue(static_cast<int>(done_));
+        // Reading the clock costs little, but not nothing: once in a while is enough.
+        if (done_ % kStepsBetweenClockReadings != 0 || clock_.elapsed() < nextMove_)
+            return;
+        nextMove_ = clock_.elapsed() + kMoveInterval;
+        gauge_.setValue(static_cast<int>(done_));
+        if (!gauge_.isVisible()) {
+            gauge_.show();
+            gauge_.repaint();
+        }
     }
 
 private:
+    static constexpr qint64 kMoveInterval = 50;
+    static constexpr std::size_t kStepsBetweenClockReadings = 256;
+
     QProgressBar& gauge_;
+    QElapsedTimer clock_;
+    qint64 nextMove_ = 0;
     std::size_t steps_ = 0;
     std::size_t done_ = 0;
-    std::size_t stride_ = 1;
 };
 
 } // namespace
@@ -120,7 +132,6 @@ TForm2::TForm2(QWidget* mainWindow, GameList& gameList, Dialogs& dialogs)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Игровая статистика"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(msSansSerif(8));
     createControls();
     resize(kClientSize);
@@ -247,12 +258,12 @@ QWidget* TForm2::createReportBlock()
 void TForm2::FormActivate()
 {
     model_->clear();
-    Gauge1->show();
     Chart1->hide();
     ListView1->hide();
     Chart1->clear();
 
-    // An empty list tells the gauge nothing and gives empty figures with the lowest status.
+    // The gauge shows itself if the counting takes long enough to be seen. An empty list tells it nothing and
+    // gives empty figures with the lowest status.
     GaugeProgress progress(*Gauge1);
     statistics_ = CalculateStatistics(gameList_, &progress);
     model_->setTally(statistics_.genreTally);

@@ -7,6 +7,7 @@
 #include "text/Cp1251.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
+#include "widgets/ItemFocusDelegate.h"
 #include "widgets/ListTextValidator.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
@@ -59,14 +60,6 @@ Text listText(const QString& shown, const Text& stored)
     return Cp1251::fromUnicode(shown).value_or(stored);
 }
 
-void setEnabledTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Active, role, colour);
-    palette.setColor(QPalette::Inactive, role, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 TForm4::TForm4(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dialogs& dialogs)
@@ -77,8 +70,6 @@ TForm4::TForm4(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dial
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Редактирование игры"));
-    // Fixed size, with only a close button in the title bar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
     setFont(DesignLook::arial(12, true));
 
@@ -158,6 +149,7 @@ void TForm4::createControls()
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setItemDelegate(new ItemFocusDelegate(ListBox1));
     ListBox1->setUniformItemSizes(true);
     ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -219,9 +211,9 @@ void TForm4::applyDesignColours()
         field->setPalette(palette);
     }
     for (QWidget* field : std::initializer_list<QWidget*>{SpinEdit1, Edit1, Edit3, ComboBox2, SpinEdit2})
-        setEnabledTextColour(field, QPalette::Text, DesignLook::kNavy);
+        DesignLook::setEnabledColour(field, QPalette::Text, DesignLook::kNavy);
     for (QPushButton* button : {BitBtn1, BitBtn2})
-        setEnabledTextColour(button, QPalette::ButtonText, DesignLook::kNavy);
+        DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
 
     QPalette frame = fieldFrame_->palette();
     frame.setColor(QPalette::Light, QColor(120, 170, 235));
@@ -295,6 +287,9 @@ void TForm4::showGame(std::size_t index)
     loaded_ = EditGame::load(gameList_, index);
     setGameFieldsEnabled(true);
     showText(Edit1, loaded_.title, kTitleLimit);
+    // The drop-down list opens on the game's own genre, when the list offers it.
+    ComboBox2->setCurrentIndex(
+        ComboBox2->findText(Cp1251::toUnicode(loaded_.genre), Qt::MatchFixedString | Qt::MatchCaseSensitive));
     showText(ComboBox2->lineEdit(), loaded_.genre, kGenreLimit);
     showText(Edit3, loaded_.date, kDateLimit);
     ListBox1->setCurrentRow(static_cast<int>(loaded_.difficulty));

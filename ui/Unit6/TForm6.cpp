@@ -5,6 +5,7 @@
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
 #include "text/Cp1251.h"
+#include "widgets/ChoiceList.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ListTextValidator.h"
@@ -53,9 +54,9 @@ QStringList shownTexts(const std::vector<Text>& entries)
     return texts;
 }
 
-QComboBox* choiceList(QWidget* parent, const char* name, const std::vector<Text>& entries)
+ChoiceList* choiceList(QWidget* parent, const char* name, const std::vector<Text>& entries)
 {
-    auto* list = control<QComboBox>(parent, name);
+    auto* list = control<ChoiceList>(parent, name);
     list->addItems(shownTexts(entries));
     list->setMaxVisibleItems(static_cast<int>(entries.size()));
     list->setCurrentIndex(-1);
@@ -90,11 +91,9 @@ void paintField(QWidget* field, const QColor& text)
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, DesignLook::kFieldBlue);
     palette.setColor(QPalette::Button, DesignLook::kFieldBlue);
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Text, text);
-        palette.setColor(group, QPalette::ButtonText, text);
-    }
     field->setPalette(palette);
+    DesignLook::setEnabledColour(field, QPalette::Text, text);
+    DesignLook::setEnabledColour(field, QPalette::ButtonText, text);
     field->setFont(DesignLook::arial(12, true));
 }
 
@@ -119,7 +118,6 @@ TForm6::TForm6(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dial
     , dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("Form6"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Добваление новой игры"));
     setFixedSize(kClientSize);
     createControls();
@@ -248,9 +246,7 @@ void TForm6::paintDesignColours()
     setCaptionColour(Label4, kCaptionBlue);
     for (auto* button : {BitBtn1, BitBtn2}) {
         button->setFont(DesignLook::arial(12, true));
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, DesignLook::kNavy);
-        button->setPalette(palette);
+        DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
     }
 }
 

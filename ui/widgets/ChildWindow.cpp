@@ -1,26 +1,30 @@
 #include "ChildWindow.h"
 
+#include "CloseOnlyTitleBar.h"
 #include "FormActivation.h"
+#include "WindowInput.h"
 
 #include <QCloseEvent>
 #include <QWindow>
 
 ChildWindow::ChildWindow(QWidget* mainWindow)
-    : QWidget(nullptr, Qt::Dialog)
+    : QWidget(nullptr, CloseOnlyTitleBar::kWindowFlags)
     , mainWindow_(mainWindow)
 {
-    // Not a Qt child of the main window: disabling the main window must not disable this one.
+    // Not a Qt child of the main window: its own input must not depend on the main window's.
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Only closing the main window ends the program, whatever child windows are open then.
     setAttribute(Qt::WA_QuitOnClose, false);
     FormActivation::track(this, [this] { FormActivate(); });
 }
 
-void ChildWindow::showOverMainWindow()
+void ChildWindow::openOverMainWindow()
 {
     if (mainWindow_) {
-        const QRect frame = mainWindow_->frameGeometry();
-        move(frame.center() - rect().center());
+        WindowInput::refuse(mainWindow_);
+        // Centred on the main window's client area: its frame, as the window system reports it right after
+        // the start, can still be an empty rectangle at its corner.
+        move(mainWindow_->geometry().center() - rect().center());
         // Kept above the main window by the window manager, as a dialog of it.
         if (QWindow* mainHandle = mainWindow_->windowHandle()) {
             winId();
@@ -32,10 +36,25 @@ void ChildWindow::showOverMainWindow()
     activateWindow();
 }
 
+void ChildWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        // The platform window exists now and is not mapped yet: the window manager reads its kind when it
+        // maps it.
+        CloseOnlyTitleBar::describeToWindowManager(this);
+        // The control with the keyboard focus shows it from the start, not only once Tab has been pressed.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+    QWidget::showEvent(event);
+}
+
 void ChildWindow::closeEvent(QCloseEvent* event)
 {
-    event->accept();
+    // Hidden rather than closed: Qt destroys the platform window of a closed window, and every showing would
+    // have to make it anew.
+    event->ignore();
+    hide();
     if (mainWindow_)
-        mainWindow_->setEnabled(true);
+        WindowInput::restore(mainWindow_);
     emit closed();
 }

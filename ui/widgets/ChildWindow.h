@@ -2,23 +2,25 @@
 
 #include <QWidget>
 
-// A window that the main window opens over itself while it stays disabled. Closing it, for whatever reason,
-// hides it (it keeps its state for the next showing) and enables the main window again. FormActivate runs
-// each time it becomes the program's active window.
+// A window that the main window opens over itself. While it is open the main window refuses input (it keeps
+// its look); closing the child, for whatever reason, hides it (it keeps its state for the next showing) and
+// lets the main window take input again. Its title bar holds only a close button. FormActivate runs each time
+// it becomes the program's active window.
 class ChildWindow : public QWidget {
     Q_OBJECT
 
 public:
     explicit ChildWindow(QWidget* mainWindow);
 
-    // Shows the window centred over the main window and makes it the active one.
-    void showOverMainWindow();
+    // The main window refuses input; this window shows centred over it and becomes the active one.
+    void openOverMainWindow();
 
 signals:
     void closed();
 
 protected:
     QWidget* mainWindow() const { return mainWindow_; }
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     virtual void FormActivate() {}
 

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
+#include <QWidget>
 
 // Fonts and colours that several windows share in their designed look.
 namespace DesignLook {
@@ -12,6 +14,16 @@ inline const QColor kNavy(0, 0, 128);
 inline const QColor kFieldBlue(184, 208, 240);
 // The game list and the genre list.
 inline const QColor kListBlue(166, 202, 240);
+
+// Gives an enabled control a colour of its design; disabled, it keeps the style's greyed colour, so that it
+// looks disabled.
+inline void setEnabledColour(QWidget* control, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+    control->setPalette(palette);
+}
 
 // Arial; the metric-compatible Liberation Sans stands in where Arial is not installed.
 inline QFont arialFont(bool bold = false)

@@ -33,9 +33,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // A window that was hidden is no longer the active one: shown again, it is activated again, even when
-        // no other window of the program took the focus meanwhile.
+        // no other window of the program took the focus meanwhile, so that the focus stayed with its platform
+        // window all along.
         if (event->type() == QEvent::Hide && watched == active_)
             active_ = nullptr;
+        if (event->type() == QEvent::Show && watched != active_) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->windowHandle() && window->windowHandle() == QGuiApplication::focusWindow())
+                focusMoved(window->windowHandle());
+        }
         return QObject::eventFilter(watched, event);
     }
 

@@ -1,7 +1,10 @@
 #include "QtDialogs.h"
 
+#include "FileDetailsDelegate.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTreeView>
 
 namespace {
 
@@ -34,6 +37,8 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogOptions& o
     if (!options.proposedName.isEmpty())
         dialog.selectFile(options.proposedName);
     dialog.setSizeGripEnabled(true);
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        FileDetailsDelegate::showIn(details);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

@@ -1,16 +1,39 @@
 #include "ReportListView.h"
 
 #include "DesignLook.h"
+#include "ItemFocusDelegate.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The focus frame belongs to the row, which the view draws around it, not to each cell.
+class RowFocusDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
+} // namespace
 
 ReportListView::ReportListView(const QFont& font, QWidget* parent)
     : QTableView(parent)
 {
     setFont(font);
+    setItemDelegate(new RowFocusDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false);
     setShowGrid(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
@@ -28,4 +51,88 @@ ReportListView::ReportListView(const QFont& font, QWidget* parent)
     for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
     setPalette(colours);
+}
+
+void ReportListView::showRow(int row)
+{
+    executeDelayedItemsLayout();
+    scrollTo(model()->index(row, 0, rootIndex()));
+}
+
+// Home and End go to the first and the last row, wherever the focus is; the other keys move as a table
+// moves, by rows since whole rows are selected.
+QModelIndex ReportListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    if (rows == 0)
+        return {};
+    const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    switch (cursorAction) {
+    case MoveHome:
+        return model()->index(0, column, rootIndex());
+    case MoveEnd:
+        return model()->index(rows - 1, column, rootIndex());
+    default:
+        return QTableView::moveCursor(cursorAction, modifiers);
+    }
+}
+
+// With no row selected, the first Up or Down selects the row that the focus frame marks, so that the row the
+// user sees marked is the one that a following command acts on.
+void ReportListView::keyPressEvent(QKeyEvent* event)
+{
+    const bool upOrDown = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    const QModelIndex current = currentIndex();
+    if (upOrDown && event->modifiers() == Qt::NoModifier && current.isValid() &&
+        !selectionModel()->hasSelection()) {
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(current);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QRect ReportListView::rowRect(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return {};
+    return QRect(0, rowViewportPosition(index.row()), viewport()->width(), rowHeight(index.row()));
+}
+
+void ReportListView::updateRow(const QModelIndex& index)
+{
+    if (index.isValid())
+        viewport()->update(rowRect(index));
+}
+
+// The focus frame surrounds the current row.
+void ReportListView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid())
+        return;
+    QPainter painter(viewport());
+    ItemFocusDelegate::drawFocusFrame(painter, rowRect(current), palette(),
+                                      selectionModel()->isRowSelected(current.row(), current.parent()));
+}
+
+void ReportListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    updateRow(previous);
+    updateRow(current);
+}
+
+void ReportListView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    updateRow(currentIndex());
+}
+
+void ReportListView::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    updateRow(currentIndex());
 }

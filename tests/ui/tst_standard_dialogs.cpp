@@ -1,0 +1,132 @@
+#include "widgets/ApplicationSetup.h"
+#include "widgets/FileDetailsDelegate.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// After the program's start-up step, Qt's own dialogs read Russian and every window carries the emblem.
+class StandardDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void messageBoxButtonsReadRussian();
+    void fileDialogsReadRussian_data();
+    void fileDialogsReadRussian();
+    void fileDetailsReadRussian();
+    void everyWindowCarriesTheEmblem();
+
+private:
+    static QString shown(QString text) { return text.remove(QLatin1Char('&')); }
+};
+
+namespace {
+
+const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+
+} // namespace
+
+void StandardDialogsTest::initTestCase()
+{
+    ApplicationSetup::apply(*qApp);
+}
+
+void StandardDialogsTest::messageBoxButtonsReadRussian()
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("t"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+    const std::pair<QMessageBox::StandardButton, QString> expected[] = {
+        {QMessageBox::Yes, QStringLiteral("Да")},
+        {QMessageBox::No, QStringLiteral("Нет")},
+        {QMessageBox::Ok, QStringLiteral("ОК")},
+        {QMessageBox::Cancel, QStringLiteral("Отмена")},
+    };
+    for (const auto& [button, text] : expected)
+        QCOMPARE(shown(box.button(button)->text()), text);
+}
+
+void StandardDialogsTest::fileDialogsReadRussian_data()
+{
+    QTest::addColumn<QFileDialog::AcceptMode>("mode");
+    QTest::addColumn<QString>("accept");
+    QTest::newRow("open") << QFileDialog::AcceptOpen << QStringLiteral("Открыть");
+    QTest::newRow("save") << QFileDialog::AcceptSave << QStringLiteral("Сохранить");
+}
+
+void StandardDialogsTest::fileDialogsReadRussian()
+{
+    QFETCH(QFileDialog::AcceptMode, mode);
+    QFETCH(QString, accept);
+    QFileDialog dialog(nullptr, QStringLiteral("Заголовок"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setNameFilters({QStringLiteral("Все файлы (*)")});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    QCOMPARE(shown(buttons->button(QDialogButtonBox::Cancel)->text()), QStringLiteral("Отмена"));
+    const QList<QAbstractButton*> all = buttons->buttons();
+    QVERIFY(std::ranges::any_of(all, [&](const QAbstractButton* b) { return shown(b->text()) == accept; }));
+
+    for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+        auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
+        QVERIFY2(label, name);
+        QVERIFY2(!label->text().isEmpty() && !label->text().contains(latinWord), qPrintable(label->text()));
+    }
+    const QAbstractItemModel* files = dialog.findChild<QFileSystemModel*>();
+    QVERIFY(files);
+    for (int column = 0; column < files->columnCount(); ++column) {
+        const QString caption = files->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(!caption.contains(latinWord), qPrintable(caption));
+    }
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (button->isVisible())
+            QVERIFY2(!button->toolTip().contains(latinWord), qPrintable(button->toolTip()));
+    }
+}
+
+void StandardDialogsTest::fileDetailsReadRussian()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    QFile file(folder.filePath(QStringLiteral("gamelist.lu")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(2304, 'x')) == 2304);
+    file.close();
+    QFileSystemModel files;
+    const QModelIndex root = files.setRootPath(folder.path());
+    QTRY_COMPARE(files.rowCount(root), 2);
+    const QModelIndex list = files.index(folder.filePath(QStringLiteral("gamelist.lu")), 1);
+    QCOMPARE(FileDetailsDelegate::russianText(files, list), QStringLiteral("2,25 КБ"));
+    const QString date = FileDetailsDelegate::russianText(files, list.siblingAtColumn(3));
+    QCOMPARE(date, QLocale(QLocale::Russian).toString(files.lastModified(list), QLocale::ShortFormat));
+    QVERIFY2(!date.contains(latinWord), qPrintable(date));
+    const QModelIndex sub = files.index(folder.filePath(QStringLiteral("sub")), 2);
+    QCOMPARE(files.data(sub).toString(), QStringLiteral("Папка"));
+    QVERIFY(FileDetailsDelegate::russianText(files, sub.siblingAtColumn(1)).isEmpty());
+}
+
+void StandardDialogsTest::everyWindowCarriesTheEmblem()
+{
+    QVERIFY(!QApplication::windowIcon().isNull());
+    const QImage emblem = QApplication::windowIcon().pixmap(32, 32).toImage();
+    QVERIFY(!emblem.isNull());
+    QWidget window;
+    QCOMPARE(window.windowIcon().pixmap(32, 32).toImage(), emblem);
+}
+
+QTEST_MAIN(StandardDialogsTest)
+#include "tst_standard_dialogs.moc"

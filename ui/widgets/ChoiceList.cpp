@@ -1,0 +1,16 @@
+#include "ChoiceList.h"
+
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+void ChoiceList::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The frame and ground of a field that can be typed in; the chosen text drawn as the list's own label.
+    QStyleOptionComboBox field = option;
+    field.editable = true;
+    painter.drawComplexControl(QStyle::CC_ComboBox, field);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QComboBox>
+
+// A drop-down list to choose from, without typing, drawn as an input field: its ground is the field colour
+// of the palette's Base role and its text the ButtonText role, as the design gives them, where a style would
+// draw a button with its own shading. The keyboard focus shows as on an input field.
+class ChoiceList final : public QComboBox {
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+// A window that refuses input the way a disabled window does on Windows: no mouse button, wheel, key, context
+// menu or shortcut reaches it or its menus, and its title bar cannot close it, while it keeps its look. Qt's
+// own disabling would grey every control, picture and menu title of it; here nothing changes on screen, and
+// controls that are really disabled still look disabled. The main window refuses input while a child window
+// is open. Other windows, the tray menu among them, stay usable.
+namespace WindowInput {
+
+void refuse(QWidget* window);
+void restore(QWidget* window);
+bool isRefused(const QWidget* window);
+
+} // namespace WindowInput
