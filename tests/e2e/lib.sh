@@ -25,7 +25,26 @@ trap e2e_cleanup EXIT
 e2e_fail()
 {
     echo "FAIL: $*" >&2
+    e2e_describe_program >&2
     exit 1
+}
+
+# What a failed check shows about the program it started: whether it still runs and what it printed.
+e2e_describe_program()
+{
+    [ -n "${e2e_program_pid:-}" ] || return 0
+    if e2e_program_running; then
+        echo "  the program (pid $e2e_program_pid) is still running; its windows:"
+        xdotool search --all --pid "$e2e_program_pid" --name '' 2>/dev/null | while read -r window; do
+            echo "    $window \"$(xdotool getwindowname "$window" 2>/dev/null)\""
+        done
+    else
+        echo "  the program (pid $e2e_program_pid) has ended"
+    fi
+    if [ -s "$e2e_started_folder/output.log" ]; then
+        echo "  it printed:"
+        sed 's/^/    /' "$e2e_started_folder/output.log"
+    fi
 }
 
 # Runs a command until it succeeds, at most the given number of seconds.
@@ -96,6 +115,7 @@ e2e_program_folder()
 e2e_start_program()
 {
     local folder=$1
+    e2e_started_folder=$folder
     XDG_RUNTIME_DIR="$folder/runtime" "$folder/Ludarium" >"$folder/output.log" 2>&1 &
     e2e_program_pid=$!
     e2e_pids+=("$e2e_program_pid")
