@@ -1,6 +1,6 @@
+#include "RecordingControls.h"
 #include "TestFiles.h"
 #include "settings/ConfigFile.h"
-#include "settings/SettingsControls.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,54 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Records every operation, and keeps the controls' state as the settings window would.
-class RecordingControls final : public SettingsControls {
-public:
-    std::vector<std::string> log;
-    Settings shown;
-
-    void LoadCursors() override { log.emplace_back("LoadCursors"); }
-    void chooseCursorSet(int index) override
-    {
-        shown.cursorSet = index;
-        log.push_back("cursorSet " + std::to_string(index));
-    }
-    void setGridLines(bool on) override
-    {
-        shown.gridLines = on;
-        log.push_back(std::string("gridLines ") + onOff(on));
-    }
-    void setTrayPicture(int number) override
-    {
-        shown.trayIconIndex = number;
-        log.push_back("trayPicture " + std::to_string(number));
-    }
-    void setTrayIconShown(bool on) override
-    {
-        shown.trayIconShown = on;
-        log.push_back(std::string("trayIcon ") + onOff(on));
-    }
-    void setWindowMaximised(bool on) override
-    {
-        shown.windowMaximised = on;
-        log.push_back(std::string("maximised ") + onOff(on));
-    }
-    void chooseColourScheme(int index) override
-    {
-        shown.colourScheme = index;
-        log.push_back("scheme " + std::to_string(index));
-    }
-    void setTaskbarButtonShown(bool on) override
-    {
-        shown.taskbarButtonShown = on;
-        log.push_back(std::string("taskbar ") + onOff(on));
-    }
-    Settings current() const override { return shown; }
-
-private:
-    static const char* onOff(bool on) { return on ? "on" : "off"; }
-};
 
 using Log = std::vector<std::string>;
 
