@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -157,6 +158,24 @@ TEST_F(SettingsFileTest, AFolderNamedConfigSavCanBeNeitherOpenedNorCreated)
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(controls.log, Log{"LoadCursors"});
     EXPECT_TRUE(QFileInfo(configSav()).isDir());
+}
+
+// A named pipe would hold start-up forever waiting for a writer, and a device would be read as settings; both
+// are refused with a message, applied by nothing and left as they are.
+TEST_F(SettingsFileTest, AConfigSavThatIsNotARegularFileIsReportedAndKept)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(configSav()).constData(), 0644), 0);
+
+    const IoResult atStartup = file().applyAtStartup(controls);
+    const IoResult onOk = file().storeAndApply(controls);
+
+    for (const IoResult& result : {atStartup, onOk}) {
+        EXPECT_TRUE(result.error.contains(QStringLiteral("не обычный файл"))) << result.error.toStdString();
+        EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(configSav())));
+    }
+    EXPECT_EQ(controls.log, Log{"LoadCursors"});
+    EXPECT_EQ(QFileInfo(configSav()).isFile(), false);
+    EXPECT_TRUE(QFileInfo::exists(configSav()));
 }
 
 TEST_F(SettingsFileTest, AReadOnlyConfigSavIsReportedAndKept)
