@@ -160,7 +160,7 @@ private:
     QString name_;
 };
 
-// What a step of the writer must tell: "done" when the list is empty, else a message holding every text.
+// What a step of the writer must tell: "done" when no text is given, else a message holding every text.
 using Says = QStringList;
 
 std::string describe(const WriterReport& report)
