@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -40,6 +42,20 @@ private:
     }
 };
 
+// Counts the paints of the game list, so that a case knows the list was drawn within the timed part.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 void startProgram(benchmark::State& state, std::size_t games)
 {
     QTemporaryDir folder;
@@ -52,12 +68,17 @@ void startProgram(benchmark::State& state, std::size_t games)
     for (auto _ : state) {
         auto windows = std::make_unique<ProgramWindows>(dialogs, folder.path());
         windows->createSettingsWindow();
+        PaintCounter listPaints;
+        windows->form1->listView()->viewport()->installEventFilter(&listPaints);
         windows->form1->show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(windows->form1->grab());
         state.PauseTiming();
         if (!dialogs.message.isEmpty()) {
             state.SkipWithError(dialogs.message.toStdString().c_str());
+            break;
+        }
+        if (listPaints.paints == 0) {
+            state.SkipWithError("the game list was not drawn");
             break;
         }
         windows.reset();
