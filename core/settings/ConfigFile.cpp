@@ -96,11 +96,11 @@ IoResult ConfigFile::storeAndApply(SettingsControls& controls) const
     // read it stops the write, so that no byte of it is lost.
     std::string old;
     const FileReading reading = readRegularFile(path_, old);
-    if (reading.ok() && old.size() > static_cast<std::size_t>(SettingsByte::kCount))
-        bytes.append(old, SettingsByte::kCount);
     if (reading.status == FileReading::Status::Failed && reading.errorNumber != EACCES &&
         reading.errorNumber != EPERM)
         return IoResult::failure(writeFailureMessage(path_, readFailureReason(reading)));
+    if (reading.ok() && old.size() > static_cast<std::size_t>(SettingsByte::kCount))
+        bytes.append(old, SettingsByte::kCount);
     if (const IoResult written = writeFileAtomically(path_, bytes); !written)
         return written;
     controls.setGridLines(chosen.gridLines);
