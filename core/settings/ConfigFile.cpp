@@ -1,6 +1,7 @@
 #include "settings/ConfigFile.h"
 
 #include "io/AtomicFile.h"
+#include "io/RegularFile.h"
 #include "settings/ApplySettings.h"
 #include "settings/SettingsControls.h"
 
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,12 +32,18 @@ struct ReadOutcome {
 };
 
 // Reads up to the first seven bytes of a file opened for reading and writing, as the settings are kept.
-// Nothing when the file cannot be opened so.
+// Nothing when the file cannot be opened so, or is not a regular file: opening a named pipe never waits for a
+// writer, and a device is not read.
 std::optional<ReadOutcome> readSettingsBytes(const QString& path)
 {
-    const int file = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (file < 0)
         return std::nullopt;
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(file);
+        return std::nullopt;
+    }
     ReadOutcome outcome;
     char buffer[SettingsByte::kCount];
     std::size_t filled = 0;
@@ -83,15 +91,16 @@ IoResult ConfigFile::storeAndApply(SettingsControls& controls) const
 {
     const Settings chosen = controls.current();
     std::string bytes = encodeSettings(chosen);
-    QFile existing(path_);
-    if (existing.open(QIODevice::ReadOnly)) {
-        const QByteArray old = existing.readAll();
-        if (existing.error() != QFileDevice::NoError)
-            return IoResult::failure(writeFailureMessage(path_, existing.errorString()));
-        if (old.size() > SettingsByte::kCount)
-            bytes.append(old.constData() + SettingsByte::kCount,
-                         static_cast<std::size_t>(old.size() - SettingsByte::kCount));
-    }
+    // The bytes after the seventh are kept. A file that is missing or that may not be read is made anew, as
+    // one that cannot be opened; one that is not a regular file is refused by the write. Any other failure to
+    // read it stops the write, so that no byte of it is lost.
+    std::string old;
+    const FileReading reading = readRegularFile(path_, old);
+    if (reading.status == FileReading::Status::Failed && reading.errorNumber != EACCES &&
+        reading.errorNumber != EPERM)
+        return IoResult::failure(writeFailureMessage(path_, readFailureReason(reading)));
+    if (reading.ok() && old.size() > static_cast<std::size_t>(SettingsByte::kCount))
+        bytes.append(old, SettingsByte::kCount);
     if (const IoResult written = writeFileAtomically(path_, bytes); !written)
         return written;
     controls.setGridLines(chosen.gridLines);

@@ -1,6 +1,6 @@
+#include "RecordingControls.h"
 #include "TestFiles.h"
 #include "settings/ConfigFile.h"
-#include "settings/SettingsControls.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,57 +12,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// Records every operation, and keeps the controls' state as the settings window would.
-class RecordingControls final : public SettingsControls {
-public:
-    std::vector<std::string> log;
-    Settings shown;
-
-    void LoadCursors() override { log.emplace_back("LoadCursors"); }
-    void chooseCursorSet(int index) override
-    {
-        shown.cursorSet = index;
-        log.push_back("cursorSet " + std::to_string(index));
-    }
-    void setGridLines(bool on) override
-    {
-        shown.gridLines = on;
-        log.push_back(std::string("gridLines ") + onOff(on));
-    }
-    void setTrayPicture(int number) override
-    {
-        shown.trayIconIndex = number;
-        log.push_back("trayPicture " + std::to_string(number));
-    }
-    void setTrayIconShown(bool on) override
-    {
-        shown.trayIconShown = on;
-        log.push_back(std::string("trayIcon ") + onOff(on));
-    }
-    void setWindowMaximised(bool on) override
-    {
-        shown.windowMaximised = on;
-        log.push_back(std::string("maximised ") + onOff(on));
-    }
-    void chooseColourScheme(int index) override
-    {
-        shown.colourScheme = index;
-        log.push_back("scheme " + std::to_string(index));
-    }
-    void setTaskbarButtonShown(bool on) override
-    {
-        shown.taskbarButtonShown = on;
-        log.push_back(std::string("taskbar ") + onOff(on));
-    }
-    Settings current() const override { return shown; }
-
-private:
-    static const char* onOff(bool on) { return on ? "on" : "off"; }
-};
 
 using Log = std::vector<std::string>;
 
@@ -205,6 +158,24 @@ TEST_F(SettingsFileTest, AFolderNamedConfigSavCanBeNeitherOpenedNorCreated)
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(controls.log, Log{"LoadCursors"});
     EXPECT_TRUE(QFileInfo(configSav()).isDir());
+}
+
+// A named pipe would hold start-up forever waiting for a writer, and a device would be read as settings; both
+// are refused with a message, applied by nothing and left as they are.
+TEST_F(SettingsFileTest, AConfigSavThatIsNotARegularFileIsReportedAndKept)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(configSav()).constData(), 0644), 0);
+
+    const IoResult atStartup = file().applyAtStartup(controls);
+    const IoResult onOk = file().storeAndApply(controls);
+
+    for (const IoResult& result : {atStartup, onOk}) {
+        EXPECT_TRUE(result.error.contains(QStringLiteral("не обычный файл"))) << result.error.toStdString();
+        EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(configSav())));
+    }
+    EXPECT_EQ(controls.log, Log{"LoadCursors"});
+    EXPECT_EQ(QFileInfo(configSav()).isFile(), false);
+    EXPECT_TRUE(QFileInfo::exists(configSav()));
 }
 
 TEST_F(SettingsFileTest, AReadOnlyConfigSavIsReportedAndKept)

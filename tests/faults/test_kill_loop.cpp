@@ -1,7 +1,9 @@
+#include "RecordingControls.h"
 #include "TestFiles.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/ListFormat.h"
+#include "settings/ConfigFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -11,14 +13,17 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <iostream>
 #include <poll.h>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
-// A writer killed with SIGKILL at random moments while it rewrites the largest list again and again: after
-// each kill the list file loads as one of the whole lists that were being written, never a mix or a part.
+// A writer killed with SIGKILL at random moments while it rewrites a file again and again with two contents
+// in turn: after each kill the file holds one of the two whole contents, never a mix or a part. Data.sav
+// holds the largest list; Config.sav two sets of settings with bytes after the seventh, which every write
+// keeps.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -64,12 +69,16 @@ bool transfer(int pipe, void* bytes, std::size_t size, bool send)
     return static_cast<std::size_t>(send ? ::write(pipe, bytes, size) : ::read(pipe, bytes, size)) == size;
 }
 
-// Writers are forked by a small process of their own that holds the two lists and touches no other memory.
+// One whole write of the file with the first or the second content, as the program does it; false when the
+// write failed.
+using WriteOnce = std::function<bool(bool first)>;
+
+// Writers are forked by a small process of their own that holds the contents and touches no other memory.
 // A fork marks every page of the forking process to be copied when next written; were the test to fork the
 // writers itself, each load after a kill would pay a fault for every page it fills.
 class WriterSpawner {
 public:
-    WriterSpawner(const QString& folder, GameList& first, GameList& second)
+    explicit WriterSpawner(const WriteOnce& writeOnce)
     {
         int requests[2];
         int replies[2];
@@ -80,7 +89,7 @@ public:
             ::close(requests[1]);
             ::close(replies[0]);
             ::close(progress[0]);
-            serve(requests[0], replies[1], progress[1], folder, first, second);
+            serve(requests[0], replies[1], progress[1], writeOnce);
         }
         ::close(requests[0]);
         ::close(replies[1]);
@@ -136,14 +145,13 @@ public:
     }
 
 private:
-    [[noreturn]] static void serve(int requests, int replies, int progress, const QString& folder,
-                                   GameList& first, GameList& second)
+    [[noreturn]] static void serve(int requests, int replies, int progress, const WriteOnce& writeOnce)
     {
         char request = 0;
         while (::read(requests, &request, 1) == 1) {
             pid_t writer = ::fork();
             if (writer == 0)
-                rewriteForever(folder, first, second, progress);
+                writeForever(writeOnce, progress);
             int status = 0;
             if (!transfer(replies, &writer, sizeof writer, true) || ::waitpid(writer, &status, 0) != writer ||
                 !transfer(replies, &status, sizeof status, true))
@@ -152,15 +160,12 @@ private:
         ::_exit(0);
     }
 
-    // Rewrites Data.sav with the two lists in turn, as a delete or a move does, and sends a byte down the
-    // pipe after each write that succeeded.
-    [[noreturn]] static void rewriteForever(const QString& folder, GameList& first, GameList& second,
-                                            int progress)
+    // Writes the two contents in turn and sends a byte down the pipe after each write that succeeded.
+    [[noreturn]] static void writeForever(const WriteOnce& writeOnce, int progress)
     {
-        ListFile listFile(folder);
-        for (bool useFirst = false;; useFirst = !useFirst) {
+        for (bool first = false;; first = !first) {
             const char done = 'w';
-            if (!listFile.RewriteListFile(useFirst ? first : second) || ::write(progress, &done, 1) != 1)
+            if (!writeOnce(first) || ::write(progress, &done, 1) != 1)
                 ::_exit(1);
         }
     }
@@ -172,26 +177,26 @@ private:
     int progress_ = -1;
 };
 
-TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    GameList first;
-    GameList second;
-    first.replaceAll(largestList(" first"));
-    second.replaceAll(largestList(" second"));
+struct KillLoop {
+    QString folder;
+    // The file written; anything else left in the folder is a new file that a kill cut off.
+    QString fileName;
+    WriteOnce writeOnce;
+    // Whether the file holds one of the two whole contents.
+    std::function<testing::AssertionResult()> fileIsWhole;
+};
 
+// Starts a writer kKills times and kills it at a random moment of its writing; checks the file after each
+// kill. Reports the writes per second of the writers.
+void killWhileWriting(const KillLoop& loop)
+{
     // One write's duration, within which the random moments fall.
-    ListFile timing(folder.path());
     const auto timed = Clock::now();
-    ASSERT_TRUE(timing.RewriteListFile(first));
+    ASSERT_TRUE(loop.writeOnce(true));
     const auto oneWrite = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - timed);
 
-    WriterSpawner spawner(folder.path(), first, second);
+    WriterSpawner spawner(loop.writeOnce);
     ASSERT_TRUE(spawner.isValid());
-    // Loaded again after every kill into the same room, as a refresh does.
-    ListFile reader(folder.path());
-    GameList loaded;
     std::mt19937 random(std::random_device{}());
     long writes = 0;
     int cutOffWrites = 0;
@@ -217,24 +222,79 @@ TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer failed before the kill";
 
-        ASSERT_EQ(reader.LoadListFile(loaded).outcome, ListFile::LoadOutcome::Loaded) << "kill " << kill;
-        ASSERT_TRUE(sameGames(loaded, first) || sameGames(loaded, second)) << "kill " << kill;
+        ASSERT_TRUE(loop.fileIsWhole()) << "kill " << kill;
 
-        // A write that the kill cut off leaves its new file behind, never in place of Data.sav.
-        for (const QString& left : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden)) {
-            if (left != QStringLiteral("Data.sav")) {
+        // A write that the kill cut off leaves its new file behind, never in place of the file.
+        for (const QString& left : QDir(loop.folder).entryList(QDir::Files | QDir::Hidden)) {
+            if (left != loop.fileName) {
                 ++cutOffWrites;
-                QFile::remove(QDir(folder.path()).filePath(left));
+                QFile::remove(QDir(loop.folder).filePath(left));
             }
         }
     }
     EXPECT_GT(cutOffWrites, 0) << "some kills fell within a write";
     const double seconds = std::chrono::duration<double>(running).count();
     const double writesPerSecond = static_cast<double>(writes) / seconds;
-    RecordProperty("writes_per_second", std::to_string(writesPerSecond));
-    RecordProperty("writes_cut_off", std::to_string(cutOffWrites));
-    std::cout << kKills << " kills, " << writes << " whole writes in " << seconds << " s of writing ("
-              << writesPerSecond << " writes per second), " << cutOffWrites << " writes cut off\n";
+    testing::Test::RecordProperty("writes_per_second", std::to_string(writesPerSecond));
+    testing::Test::RecordProperty("writes_cut_off", std::to_string(cutOffWrites));
+    std::cout << loop.fileName.toStdString() << ": " << kKills << " kills, " << writes << " whole writes in "
+              << seconds << " s of writing (" << writesPerSecond << " writes per second), " << cutOffWrites
+              << " writes cut off\n";
+}
+
+TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    GameList first;
+    GameList second;
+    first.replaceAll(largestList(" first"));
+    second.replaceAll(largestList(" second"));
+    // Loaded again after every kill into the same room, as a refresh does.
+    ListFile reader(folder.path());
+    GameList loaded;
+    killWhileWriting({folder.path(), QStringLiteral("Data.sav"),
+                      [&](bool useFirst) {
+                          // Rewrites Data.sav as a delete or a move does.
+                          ListFile listFile(folder.path());
+                          return listFile.RewriteListFile(useFirst ? first : second).ok();
+                      },
+                      [&]() -> testing::AssertionResult {
+                          if (reader.LoadListFile(loaded).outcome != ListFile::LoadOutcome::Loaded)
+                              return testing::AssertionFailure() << "Data.sav does not load";
+                          if (!sameGames(loaded, first) && !sameGames(loaded, second))
+                              return testing::AssertionFailure() << "Data.sav holds neither list";
+                          return testing::AssertionSuccess();
+                      }});
+}
+
+TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeSettings)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const ConfigFile configFile(folder.path());
+    // The two differ in every one of the seven bytes.
+    const Settings settings[] = {{0, false, 0, true, false, 0, true}, {1, true, 6, false, true, 3, false}};
+    const std::string trailingBytes = "\xAB\xCD\xEF";
+    const std::string contents[] = {encodeSettings(settings[0]) + trailingBytes,
+                                    encodeSettings(settings[1]) + trailingBytes};
+    writeBytes(configFile.path(), contents[1]);
+    killWhileWriting({folder.path(), QStringLiteral("Config.sav"),
+                      [&](bool useFirst) {
+                          // Stores the settings as the settings window's OK does.
+                          RecordingControls controls;
+                          controls.shown = settings[useFirst ? 0 : 1];
+                          return configFile.storeAndApply(controls).ok();
+                      },
+                      [&]() -> testing::AssertionResult {
+                          const std::string held = readBytes(configFile.path());
+                          if (held != contents[0] && held != contents[1]) {
+                              return testing::AssertionFailure()
+                                     << "Config.sav holds "
+                                     << QByteArray::fromStdString(held).toHex(' ').toStdString();
+                          }
+                          return testing::AssertionSuccess();
+                      }});
 }
 
 } // namespace

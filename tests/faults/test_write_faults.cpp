@@ -1,8 +1,10 @@
 #include "ChildProcess.h"
+#include "RecordingControls.h"
 #include "TestFiles.h"
 #include "io/SystemError.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
+#include "settings/ConfigFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,16 +14,35 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Faults while the list file is written, each ending with the file holding exactly its old bytes or exactly
-// its new ones, and with the Russian message that the user is shown.
+// Faults while Data.sav or Config.sav is written, each ending with the file holding exactly its old bytes or
+// exactly its new ones, and with the Russian message that the user is shown.
 namespace {
 
 const std::string kOldList =
     "Doom\r\nFPS\r\nHard\r\n10.12.1993\r\n1\r\nQuake\r\nFPS\r\nNormal\r\n22.06.1996\r\n2\r\n";
 const std::string kNewRecord = "Myst\r\nRPG\r\nNormal\r\n01.02.2003\r\n1\r\n";
+
+// Config.sav with bytes after the seventh, which every write keeps; the settings that OK stores, in hex as
+// the writer takes them, differ from the old ones in every byte but the last.
+const std::string kTrailingBytes = "\xAB\xCD\xEF";
+const std::string kOldSettings = std::string("\x00\x00\x00\x01\x00\x00\x01", 7) + kTrailingBytes;
+const std::string kChosenSettings = "01010500010301";
+const std::string kNewSettings =
+    QByteArray::fromHex(QByteArray::fromStdString(kChosenSettings)).toStdString() + kTrailingBytes;
+const std::string kDefaultSettings = "\x01\x01\x01\x01\x01\x01\x01";
+
+// The file that a case writes, and its bytes before (none: there is no such file).
+struct KeptFile {
+    const char* name;
+    std::optional<std::string> before;
+};
+const KeptFile kDataSav{"Data.sav", kOldList};
+const KeptFile kConfigSav{"Config.sav", kOldSettings};
+const KeptFile kNoConfigSav{"Config.sav", std::nullopt};
 
 bool runningAsRoot()
 {
@@ -56,11 +77,10 @@ const std::string& writerPath()
     return path;
 }
 
-// What the writer reported: the load's message and the write's.
+// What the writer reported: what each of its steps told, the write last.
 struct WriterReport {
     int exitCode = -1;
-    QString load;
-    QString write;
+    QStringList steps;
 };
 
 WriterReport runWriter(const std::vector<std::string>& arguments, bool asTestUser)
@@ -71,183 +91,285 @@ WriterReport runWriter(const std::vector<std::string>& arguments, bool asTestUse
     command.push_back(writerPath());
     command.insert(command.end(), arguments.begin(), arguments.end());
     const ChildOutcome outcome = runProgram(command);
-    const QStringList reports = QString::fromUtf8(outcome.output).split(QChar(u'\0'));
-    return {outcome.exitCode, reports.value(0), reports.value(1)};
+    return {outcome.exitCode, QString::fromUtf8(outcome.output).split(QChar(u'\0'), Qt::SkipEmptyParts)};
 }
 
-// The folder of the program, holding Data.sav with the old list.
+// The folder of the program, holding the file of a case with its old bytes.
 class ProgramFolder {
 public:
-    ProgramFolder() { writeBytes(dataSav(), kOldList); }
+    explicit ProgramFolder(const KeptFile& file)
+        : name_(QString::fromLatin1(file.name))
+    {
+        if (file.before)
+            writeBytes(this->file(), *file.before);
+    }
     // Every folder is made writable again, so that it can be removed whoever runs the tests.
     ~ProgramFolder() { ::chmod(QFile::encodeName(folder_.path()).constData(), 0700); }
 
     QString path() const { return folder_.path(); }
-    QString dataSav() const { return folder_.filePath(QStringLiteral("Data.sav")); }
+    QString file() const { return folder_.filePath(name_); }
     std::string nativePath() const { return QFile::encodeName(folder_.path()).toStdString(); }
 
-    // Owner and rights of the folder and of Data.sav.
+    // The file's bytes, readable again whatever its rights were; none when there is no file.
+    std::optional<std::string> bytes() const
+    {
+        if (!QFileInfo::exists(file()))
+            return std::nullopt;
+        ::chmod(QFile::encodeName(file()).constData(), 0644);
+        return readBytes(file());
+    }
+
+    // Owner and rights of the folder and of the file, when there is one.
     void setRights(bool ownedByTestUser, mode_t folderMode, mode_t fileMode) const
     {
         const QByteArray folder = QFile::encodeName(path());
-        const QByteArray file = QFile::encodeName(dataSav());
+        const QByteArray file = QFile::encodeName(this->file());
+        const bool fileExists = QFileInfo::exists(this->file());
         if (runningAsRoot()) {
-            ASSERT_EQ(::chown(file.constData(), testUser(), testGroup()), 0);
+            if (fileExists) {
+                ASSERT_EQ(::chown(file.constData(), testUser(), testGroup()), 0);
+            }
             if (ownedByTestUser) {
                 ASSERT_EQ(::chown(folder.constData(), testUser(), testGroup()), 0);
             }
         }
-        ASSERT_EQ(::chmod(file.constData(), fileMode), 0);
+        if (fileExists) {
+            ASSERT_EQ(::chmod(file.constData(), fileMode), 0);
+        }
         ASSERT_EQ(::chmod(folder.constData(), folderMode), 0);
     }
 
-    // Everything in the folder but Data.sav: no new file may be left behind by a failed write.
+    // Everything in the folder but the file: no new file may be left behind by a failed write.
     QStringList strayFiles() const
     {
         QStringList files = QDir(path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs |
                                                    QDir::NoDotAndDotDot);
-        files.removeAll(QStringLiteral("Data.sav"));
+        files.removeAll(name_);
         return files;
+    }
+
+    // A text to look for in a message, with {file} and {folder} standing for the paths as the user sees them.
+    QString withPaths(QString text) const
+    {
+        return text.replace(QStringLiteral("{file}"), QDir::toNativeSeparators(file()))
+            .replace(QStringLiteral("{folder}"), QDir::toNativeSeparators(path()));
     }
 
 private:
     QTemporaryDir folder_;
+    QString name_;
 };
+
+// What a step of the writer must tell: "done" when no text is given, else a message holding every text.
+using Says = QStringList;
+
+std::string describe(const WriterReport& report)
+{
+    return "exit code " + std::to_string(report.exitCode) + ": " +
+           report.steps.join(QStringLiteral(" / ")).toStdString();
+}
+
+void expectSteps(const WriterReport& report, const std::vector<Says>& steps, const ProgramFolder& folder,
+                 const std::string& label)
+{
+    ASSERT_EQ(report.steps.size(), static_cast<qsizetype>(steps.size())) << label << ", " << describe(report);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const QString& told = report.steps[static_cast<qsizetype>(i)];
+        if (steps[i].isEmpty()) {
+            EXPECT_EQ(told, QStringLiteral("done")) << label << ", step " << i;
+        }
+        for (const QString& text : steps[i])
+            EXPECT_TRUE(told.contains(folder.withPaths(text)))
+                << label << ", step " << i << " says " << told.toStdString();
+    }
+    EXPECT_EQ(report.exitCode, steps.back().isEmpty() ? 0 : 1) << label << ", " << describe(report);
+}
 
 struct DiskCase {
     const char* name;
-    const char* command;
+    KeptFile file;
+    std::vector<std::string> command;
     // The most bytes any file may grow to; 0 for no limit.
     std::size_t fileSizeLimit;
-    std::string expectedFile;
+    // The file's bytes afterwards; none when there may be no file.
+    std::optional<std::string> after;
 };
 
 TEST(WriteFaults, AFullDiskPartWayKeepsTheOldFileAndSaysSo)
 {
-    const std::size_t partWay = kOldList.size() / 2;
+    const std::size_t listPartWay = kOldList.size() / 2;
+    const std::size_t settingsPartWay = 4;
     const DiskCase cases[] = {
-        {"rewrite on a full disk", "rewrite", partWay, kOldList},
-        {"append on a full disk", "append", partWay, kOldList},
-        {"rewrite with room", "rewrite", 0, kOldList + kNewRecord},
-        {"append with room", "append", 0, kOldList + kNewRecord},
+        {"rewrite on a full disk", kDataSav, {"rewrite", "Myst"}, listPartWay, kOldList},
+        {"append on a full disk", kDataSav, {"append", "Myst"}, listPartWay, kOldList},
+        {"rewrite with room", kDataSav, {"rewrite", "Myst"}, 0, kOldList + kNewRecord},
+        {"append with room", kDataSav, {"append", "Myst"}, 0, kOldList + kNewRecord},
+        {"Config.sav made at start-up on a full disk",
+         kNoConfigSav,
+         {"startup"},
+         settingsPartWay,
+         std::nullopt},
+        {"OK on a full disk", kConfigSav, {"ok", kChosenSettings}, settingsPartWay, kOldSettings},
+        {"Config.sav made at start-up with room", kNoConfigSav, {"startup"}, 0, kDefaultSettings},
+        {"OK with room", kConfigSav, {"ok", kChosenSettings}, 0, kNewSettings},
     };
     for (const DiskCase& c : cases) {
-        const ProgramFolder folder;
+        const ProgramFolder folder(c.file);
         std::vector<std::string> arguments;
         if (c.fileSizeLimit > 0)
             arguments = {"--file-size-limit", std::to_string(c.fileSizeLimit)};
-        arguments.insert(arguments.end(), {folder.nativePath(), c.command, "Myst"});
+        arguments.push_back(folder.nativePath());
+        arguments.insert(arguments.end(), c.command.begin(), c.command.end());
         const WriterReport report = runWriter(arguments, false);
-        EXPECT_EQ(report.load, QStringLiteral("loaded")) << c.name;
-        if (c.fileSizeLimit > 0) {
-            EXPECT_EQ(report.exitCode, 1) << c.name;
-            EXPECT_TRUE(report.write.contains(SystemError::diskFull()))
-                << c.name << ": " << report.write.toStdString();
-            EXPECT_TRUE(report.write.contains(QDir::toNativeSeparators(folder.dataSav()))) << c.name;
-        } else {
-            EXPECT_EQ(report.exitCode, 0) << c.name << ": " << report.write.toStdString();
-        }
-        EXPECT_EQ(readBytes(folder.dataSav()), c.expectedFile) << c.name;
+        // Every step before the write goes well (start-up writes as its only step); the write on a full disk
+        // says so, with the file's path.
+        std::vector<Says> steps(c.command.front() == "startup" ? 1 : 2);
+        if (c.fileSizeLimit > 0)
+            steps.back() = {SystemError::diskFull(), QStringLiteral("{file}")};
+        expectSteps(report, steps, folder, c.name);
+        EXPECT_EQ(folder.bytes(), c.after) << c.name;
         EXPECT_TRUE(folder.strayFiles().isEmpty())
             << c.name << ": " << folder.strayFiles().join(u' ').toStdString();
     }
 }
 
+// One run of the writer and what each of its steps tells.
+struct WriterRun {
+    std::vector<std::string> command;
+    std::vector<Says> steps;
+};
+
+// The list writers: the whole list and one record at the end, after a load that tells loadSays.
+std::vector<WriterRun> listWriters(const Says& loadSays, const Says& writeSays)
+{
+    return {{{"rewrite", "Myst"}, {loadSays, writeSays}}, {{"append", "Myst"}, {loadSays, writeSays}}};
+}
+
 struct RightsCase {
     const char* name;
+    KeptFile file;
     bool folderOwnedByTestUser;
     mode_t folderMode;
     mode_t fileMode;
-    // Said by the load; empty when it loads.
-    QString loadSays;
-    QStringList writeSays;
+    std::vector<WriterRun> runs;
 };
 
 // Run as a user without the rights (nobody, through setpriv, when the tests run as root).
 TEST(WriteFaults, MissingRightsKeepTheOldFileAndSayWhy)
 {
+    const Says readOnlyFolder = {QStringLiteral("нельзя записывать"),
+                                 QStringLiteral("запись в папку должна быть разрешена"),
+                                 QStringLiteral("{folder}")};
+    const Says readOnlyFile = {QStringLiteral("Файл защищён от записи."), QStringLiteral("{file}")};
+    const Says noNewFile = {QStringLiteral("В папку «{folder}» нельзя записывать.")};
     const RightsCase cases[] = {
-        {"read-only folder, writable Data.sav",
+        {"read-only folder, writable Data.sav", kDataSav, false, 0555, 0644, listWriters({}, readOnlyFolder)},
+        {"read-only Data.sav", kDataSav, true, 0755, 0444, listWriters({}, readOnlyFile)},
+        {"unreadable Data.sav", kDataSav, true, 0755, 0000,
+         listWriters({QStringLiteral("Доступ запрещён"), QStringLiteral("{file}")},
+                     {QStringLiteral("не будет изменён")})},
+        // Start-up only reads a file that it can open; OK has to replace it.
+        {"read-only folder, writable Config.sav",
+         kConfigSav,
          false,
          0555,
          0644,
-         {},
-         {QStringLiteral("нельзя записывать"), QStringLiteral("запись в папку должна быть разрешена")}},
-        {"read-only Data.sav", true, 0755, 0444, {}, {QStringLiteral("Файл защищён от записи.")}},
-        {"unreadable Data.sav",
+         {{{"startup"}, {{}}}, {{"ok", kChosenSettings}, {{}, readOnlyFolder}}}},
+        {"read-only folder without Config.sav",
+         kNoConfigSav,
+         false,
+         0555,
+         0644,
+         {{{"startup"}, {noNewFile}}, {{"ok", kChosenSettings}, {noNewFile, noNewFile}}}},
+        {"read-only Config.sav",
+         kConfigSav,
+         true,
+         0755,
+         0444,
+         {{{"startup"}, {readOnlyFile}}, {{"ok", kChosenSettings}, {readOnlyFile, readOnlyFile}}}},
+        {"unreadable Config.sav",
+         kConfigSav,
          true,
          0755,
          0000,
-         QStringLiteral("Доступ запрещён"),
-         {QStringLiteral("не будет изменён")}},
+         {{{"startup"}, {readOnlyFile}}, {{"ok", kChosenSettings}, {readOnlyFile, readOnlyFile}}}},
     };
     for (const RightsCase& c : cases) {
-        for (const char* command : {"rewrite", "append"}) {
-            const ProgramFolder folder;
+        for (const WriterRun& run : c.runs) {
+            const ProgramFolder folder(c.file);
             folder.setRights(c.folderOwnedByTestUser, c.folderMode, c.fileMode);
-            const WriterReport report = runWriter({folder.nativePath(), command, "Myst"}, true);
-            const std::string label = std::string(c.name) + ", " + command + ": " +
-                                      report.load.toStdString() + " / " + report.write.toStdString();
-            if (c.loadSays.isEmpty()) {
-                EXPECT_EQ(report.load, QStringLiteral("loaded")) << label;
-            } else {
-                EXPECT_TRUE(report.load.contains(c.loadSays)) << label;
-                EXPECT_TRUE(report.load.contains(QDir::toNativeSeparators(folder.dataSav()))) << label;
-            }
-            EXPECT_EQ(report.exitCode, 1) << label;
-            for (const QString& said : c.writeSays)
-                EXPECT_TRUE(report.write.contains(said)) << label;
-            if (c.folderMode == 0555) {
-                EXPECT_TRUE(report.write.contains(QDir::toNativeSeparators(folder.path()))) << label;
-            }
-            ::chmod(QFile::encodeName(folder.dataSav()).constData(), 0644);
-            EXPECT_EQ(readBytes(folder.dataSav()), kOldList) << label;
+            std::vector<std::string> arguments{folder.nativePath()};
+            arguments.insert(arguments.end(), run.command.begin(), run.command.end());
+            const WriterReport report = runWriter(arguments, true);
+            const std::string label = std::string(c.name) + ", " + run.command.front();
+            expectSteps(report, run.steps, folder, label);
+            EXPECT_EQ(folder.bytes(), c.file.before) << label;
             EXPECT_TRUE(folder.strayFiles().isEmpty()) << label;
         }
     }
 }
 
-// The program keeps running while its folder goes away, or while Data.sav turns into a folder; every writer
-// then fails with a message, and nothing is created in place of what went away.
+// Every writer of both files, in a program that has loaded its list and applied its settings.
+std::vector<IoResult> writeEverything(ListFile& listFile, GameList& list, const ConfigFile& configFile,
+                                      RecordingControls& controls)
+{
+    list.append(list.count() + 1, {"Myst", "", "", "", ""});
+    return {listFile.RewriteListFile(list), listFile.AppendListRecord({"Myst", "", "", "", ""}),
+            listFile.ClearListFile(), configFile.applyAtStartup(controls),
+            configFile.storeAndApply(controls)};
+}
+
+// The program keeps running while its folder goes away, or while its files turn into folders; every writer
+// then fails with a message, applies no setting, and nothing is created in place of what went away.
 TEST(WriteFaults, AFolderThatGoesAwayOrTakesTheFilesPlace)
 {
-    const auto writers = [](ListFile& listFile, GameList& list) {
-        list.append(list.count() + 1, {"Myst", "", "", "", ""});
-        return std::vector<IoResult>{listFile.RewriteListFile(list),
-                                     listFile.AppendListRecord({"Myst", "", "", "", ""}),
-                                     listFile.ClearListFile()};
-    };
     {
         QTemporaryDir outer;
         const QString folder = outer.filePath(QStringLiteral("program"));
         ASSERT_TRUE(QDir().mkpath(folder));
         ListFile listFile(folder);
+        const ConfigFile configFile(folder);
         writeBytes(listFile.primaryListPath(), kOldList);
+        writeBytes(configFile.path(), kOldSettings);
         GameList list;
+        RecordingControls controls;
         ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
+        ASSERT_TRUE(configFile.applyAtStartup(controls).ok());
         ASSERT_TRUE(QDir(folder).removeRecursively());
-        for (const IoResult& result : writers(listFile, list)) {
+        controls.log.clear();
+        for (const IoResult& result : writeEverything(listFile, list, configFile, controls)) {
             EXPECT_FALSE(result);
             EXPECT_TRUE(result.error.contains(QStringLiteral("не найден"))) << result.error.toStdString();
         }
+        EXPECT_EQ(controls.log, std::vector<std::string>{"LoadCursors"});
         EXPECT_FALSE(QFileInfo::exists(folder)) << "nothing was created";
     }
     {
         QTemporaryDir folder;
         ListFile listFile(folder.path());
+        const ConfigFile configFile(folder.path());
         writeBytes(listFile.primaryListPath(), kOldList);
+        writeBytes(configFile.path(), kOldSettings);
         GameList list;
+        RecordingControls controls;
         ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
-        ASSERT_TRUE(QFile::remove(listFile.primaryListPath()));
-        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Data.sav")));
-        for (const IoResult& result : writers(listFile, list)) {
+        ASSERT_TRUE(configFile.applyAtStartup(controls).ok());
+        for (const QString& path : {listFile.primaryListPath(), configFile.path()}) {
+            ASSERT_TRUE(QFile::remove(path));
+            ASSERT_TRUE(QDir().mkdir(path));
+        }
+        controls.log.clear();
+        for (const IoResult& result : writeEverything(listFile, list, configFile, controls)) {
             EXPECT_FALSE(result);
             EXPECT_TRUE(result.error.contains(QStringLiteral("папка"))) << result.error.toStdString();
         }
-        EXPECT_TRUE(QFileInfo(listFile.primaryListPath()).isDir());
-        EXPECT_TRUE(QDir(listFile.primaryListPath()).isEmpty());
+        EXPECT_EQ(controls.log, std::vector<std::string>{"LoadCursors"});
+        for (const QString& path : {listFile.primaryListPath(), configFile.path()}) {
+            EXPECT_TRUE(QFileInfo(path).isDir());
+            EXPECT_TRUE(QDir(path).isEmpty());
+        }
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{QStringLiteral("Data.sav")});
+                  (QStringList{QStringLiteral("Config.sav"), QStringLiteral("Data.sav")}));
     }
 }
 
