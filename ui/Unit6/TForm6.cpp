@@ -9,6 +9,7 @@
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ListTextValidator.h"
+#include "widgets/NamedControl.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
 
@@ -29,14 +30,6 @@ constexpr int kFreeGenreLength = 25;
 constexpr int kDiscDigits = 2;
 
 const QColor kCaptionBlue(18, 49, 197);
-
-template <typename Control, typename... Args>
-Control* control(QWidget* parent, const char* name, Args&&... args)
-{
-    auto* created = new Control(std::forward<Args>(args)..., parent);
-    created->setObjectName(QLatin1String(name));
-    return created;
-}
 
 QFrame* rule(QWidget* parent, const char* name, QFrame::Shape shape)
 {

@@ -6,6 +6,7 @@
 #include "Unit1/TrayIcon.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
+#include "widgets/NamedControl.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QCheckBox>
@@ -25,14 +26,6 @@ const QColor kCheckBoxBlue(141, 180, 231);
 
 const QString kNote = QStringLiteral("Хотите больше настроек? Пишите на e-mail!");
 const QString kNoTrayNote = QStringLiteral("Здесь нет системного трея: кнопка в TaskBar остаётся");
-
-template <typename Control, typename... Args>
-Control* control(QWidget* parent, const char* name, Args&&... args)
-{
-    auto* created = new Control(std::forward<Args>(args)..., parent);
-    created->setObjectName(QLatin1String(name));
-    return created;
-}
 
 QFont windowFont()
 {
