@@ -4,6 +4,7 @@
 #include "TrayIcon.h"
 #include "widgets/DesignLook.h"
 #include "widgets/NamedControl.h"
+#include "widgets/PictureButton.h"
 #include "widgets/ReportListView.h"
 #include "widgets/ShadowLabel.h"
 
@@ -35,15 +36,13 @@ QIcon picture(const char* name)
     return QIcon(QStringLiteral(":/Unit1/") + QLatin1String(name) + QStringLiteral(".svg"));
 }
 
-QPushButton* pictureButton(QWidget* parent, const char* name, const QString& caption, const char* icon,
-                           const QString& hint)
+// The main window's buttons are larger than those of the other windows, and carry hints.
+QPushButton* mainButton(QWidget* parent, const char* name, const QString& caption, const char* icon,
+                        const QString& hint)
 {
-    auto* button = new QPushButton(picture(icon), caption, parent);
-    button->setObjectName(QLatin1String(name));
+    auto* button = pictureButton(parent, name, caption, picture(icon));
     button->setFont(DesignLook::arial(12, true));
-    DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
     button->setToolTip(hint);
-    button->setAutoDefault(false);
     button->setIconSize(QSize(18, 18));
     button->resize(100, 30);
     return button;
@@ -120,13 +119,13 @@ void TForm1::createControls()
 
     createListView();
 
-    BitBtn2 = pictureButton(Client, "BitBtn2", QStringLiteral("Добавить"), "add",
-                            QStringLiteral("Добавить новую игру в список"));
-    BitBtn4 = pictureButton(Client, "BitBtn4", QStringLiteral("Изменить"), "edit",
-                            QStringLiteral("Изменить список игр"));
-    BitBtn1 = pictureButton(Client, "BitBtn1", QStringLiteral("Удалить"), "delete",
-                            QStringLiteral("Удалить игру из списка"));
-    BitBtn3 = pictureButton(Client, "BitBtn3", QStringLiteral("Выход"), "exit", {});
+    BitBtn2 = mainButton(Client, "BitBtn2", QStringLiteral("Добавить"), "add",
+                         QStringLiteral("Добавить новую игру в список"));
+    BitBtn4 = mainButton(Client, "BitBtn4", QStringLiteral("Изменить"), "edit",
+                         QStringLiteral("Изменить список игр"));
+    BitBtn1 = mainButton(Client, "BitBtn1", QStringLiteral("Удалить"), "delete",
+                         QStringLiteral("Удалить игру из списка"));
+    BitBtn3 = mainButton(Client, "BitBtn3", QStringLiteral("Выход"), "exit", {});
     BitBtn1->setMouseTracking(true);
     BitBtn1->installEventFilter(this);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);

@@ -8,6 +8,7 @@
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
 #include "widgets/NamedControl.h"
+#include "widgets/PictureButton.h"
 #include "widgets/ReportListView.h"
 #include "widgets/ShadowLabel.h"
 
@@ -58,15 +59,6 @@ ShadowLabel* shadowLabel(QWidget* parent, const char* name, const QString& text,
     label->setShadowColor(Qt::black);
     label->setShadowSize(shadow);
     return label;
-}
-
-QPushButton* pictureButton(QWidget* parent, const char* name, const QString& caption, const QString& picture)
-{
-    auto* button = control<QPushButton>(parent, name, QIcon(picture), caption);
-    button->setIconSize(QSize(16, 16));
-    button->setAutoDefault(false);
-    DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
-    return button;
 }
 
 // Widgets that disappear while the figures are computed keep their place, so nothing moves meanwhile.
@@ -237,10 +229,11 @@ QWidget* TForm2::createReportBlock()
     rows->setColumnStretch(1, 1);
     column->addWidget(frame);
 
-    BitBtn3 =
-        pictureButton(block, "BitBtn3", QStringLiteral("Сохранить"), QStringLiteral(":/Unit2/Save.svg"));
+    BitBtn3 = pictureButton(block, "BitBtn3", QStringLiteral("Сохранить"),
+                            QIcon(QStringLiteral(":/Unit2/Save.svg")));
     BitBtn3->setToolTip(QStringLiteral("Сохранить статистику в файл"));
-    BitBtn1 = pictureButton(block, "BitBtn1", QStringLiteral("Закрыть"), QStringLiteral(":/Unit2/Close.svg"));
+    BitBtn1 = pictureButton(block, "BitBtn1", QStringLiteral("Закрыть"),
+                            QIcon(QStringLiteral(":/Unit2/Close.svg")));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(BitBtn3);

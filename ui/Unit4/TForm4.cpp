@@ -10,6 +10,7 @@
 #include "widgets/ItemFocusDelegate.h"
 #include "widgets/ListTextValidator.h"
 #include "widgets/NamedControl.h"
+#include "widgets/PictureButton.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
 
@@ -170,11 +171,8 @@ void TForm4::createControls()
     constexpr int strip = 436;
     constexpr int stripWidth = 90;
     const auto addButton = [this](const char* name, const QString& caption, const QString& picture, int y) {
-        auto* button = control<QPushButton>(this, name, QIcon(picture), caption);
         // Neither Enter nor Escape presses a button of this dialog.
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        button->setIconSize(QSize(16, 16));
+        auto* button = pictureButton(this, name, caption, QIcon(picture));
         button->setGeometry(strip, y, stripWidth, 34);
         return button;
     };
@@ -204,8 +202,6 @@ void TForm4::applyDesignColours()
     }
     for (QWidget* field : std::initializer_list<QWidget*>{SpinEdit1, Edit1, Edit3, ComboBox2, SpinEdit2})
         DesignLook::setEnabledColour(field, QPalette::Text, DesignLook::kNavy);
-    for (QPushButton* button : {BitBtn1, BitBtn2})
-        DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
 
     QPalette frame = fieldFrame_->palette();
     frame.setColor(QPalette::Light, QColor(120, 170, 235));
