@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "Unit4/TForm4.h"
 #include "list/GameList.h"
@@ -75,13 +76,7 @@ private:
     void clickOk();
     QByteArray dataSav() const;
 
-    template <typename T> T* control(const char* name) const
-    {
-        T* found = form_->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("control %s is missing", name);
-        return found;
-    }
+    template <typename T> T* control(const char* name) const { return findControl<T>(form_.get(), name); }
     QLineEdit* Edit1() const { return control<QLineEdit>("Edit1"); }
     QLineEdit* Edit3() const { return control<QLineEdit>("Edit3"); }
     QComboBox* ComboBox2() const { return control<QComboBox>("ComboBox2"); }

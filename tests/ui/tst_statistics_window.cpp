@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "Unit2/PieChart.h"
 #include "Unit2/TForm2.h"
@@ -75,13 +76,7 @@ private slots:
     void marksNeitherOverlapNorLeaveTheChart();
 
 private:
-    template <typename T> T* control(const char* name) const
-    {
-        auto* found = form_->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T* control(const char* name) const { return findControl<T>(form_.get(), name); }
     QString text(const char* label) const { return control<ShadowLabel>(label)->text(); }
     int rows() const { return control<QTableView>("ListView1")->model()->rowCount(); }
     const std::vector<PieSlice>& slices() const { return control<PieChart>("Chart1")->slices(); }
