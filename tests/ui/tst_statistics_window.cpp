@@ -7,6 +7,7 @@
 #include "list/Vocabulary.h"
 #include "statistics/StatisticsReport.h"
 #include "text/Cp1251.h"
+#include "widgets/DesignLook.h"
 #include "widgets/FormActivation.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/WindowInput.h"
@@ -74,6 +75,7 @@ private slots:
     void aQuickComputationNeverDrawsTheGauge();
     void marksNeitherOverlapNorLeaveTheChart_data();
     void marksNeitherOverlapNorLeaveTheChart();
+    void aHugeGenreMakesAMarkOfItsShownBeginning();
 
 private:
     template <typename T> T* control(const char* name) const { return findControl<T>(form_.get(), name); }
@@ -397,6 +399,21 @@ void StatisticsWindowTest::marksNeitherOverlapNorLeaveTheChart()
                          qPrintable(QStringLiteral("marks %1 and %2").arg(i).arg(j)));
         }
     }
+}
+
+// A damaged list can hold a genre of megabytes: its mark shows only the beginning that the genre list shows.
+void StatisticsWindowTest::aHugeGenreMakesAMarkOfItsShownBeginning()
+{
+    list_.append(1, {"Title", Text(1 << 20, 'W'), "Normal", "01.01.2001", "1"});
+    open();
+    auto* chart = control<PieChart>("Chart1");
+    const std::vector<QRectF> frames = chart->markFrames();
+    QCOMPARE(frames.size(), 1u);
+    const QFontMetricsF metrics(DesignLook::arial(12, true));
+    const QString shown(static_cast<qsizetype>(Cp1251::kShownLength), QLatin1Char('W'));
+    QVERIFY(frames[0].width() > metrics.horizontalAdvance(shown));
+    QVERIFY(frames[0].width() < metrics.horizontalAdvance(shown + QStringLiteral("… 100.00%")) + 10);
+    QCOMPARE(control<QTableView>("ListView1")->model()->index(0, 0).data().toString(), shown + u'…');
 }
 
 namespace {
