@@ -1,3 +1,4 @@
+#include "AnotherProgramWindow.h"
 #include "FileBytes.h"
 #include "FindControl.h"
 #include "ScriptedDialogs.h"
@@ -360,8 +361,8 @@ void EditDialogTest::activationReloadsFromTheSelection()
     typeOver(Edit1(), QStringLiteral("Unsaved"));
 
     // The focus goes to another window of the program and comes back: the number follows the selection.
-    main_->setEnabled(true);
-    activateMainWindow();
+    AnotherProgramWindow other;
+    QVERIFY(other.takeFocus());
     list_->select(2);
     form_->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
@@ -377,7 +378,7 @@ void EditDialogTest::activationReloadsFromTheSelection()
 
     // The same number is loaded again, dropping what was not stored.
     typeOver(Edit1(), QStringLiteral("Unsaved"));
-    activateMainWindow();
+    QVERIFY(other.takeFocus());
     form_->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
     QCOMPARE(Edit1()->text(), QStringLiteral("Myst"));

@@ -1,3 +1,4 @@
+#include "AnotherProgramWindow.h"
 #include "FileBytes.h"
 #include "FindControl.h"
 #include "ScriptedDialogs.h"
@@ -83,7 +84,7 @@ private:
     int rows() const { return control<QTableView>("ListView1")->model()->rowCount(); }
     const std::vector<PieSlice>& slices() const { return control<PieChart>("Chart1")->slices(); }
     void open();
-    void focusMainWindowAndBack();
+    void focusAnotherWindowAndBack();
 
     GameList list_;
     ScriptedDialogs dialogs_;
@@ -118,10 +119,10 @@ void StatisticsWindowTest::open()
     QTRY_COMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
 }
 
-void StatisticsWindowTest::focusMainWindowAndBack()
+void StatisticsWindowTest::focusAnotherWindowAndBack()
 {
-    main_->activateWindow();
-    QTRY_COMPARE(QGuiApplication::focusWindow(), main_->windowHandle());
+    AnotherProgramWindow other;
+    QVERIFY(other.takeFocus());
     form_->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
 }
@@ -167,7 +168,7 @@ void StatisticsWindowTest::recomputesOnEveryActivationWithinTheProgram()
     QCOMPARE(text("lbgames"), QStringLiteral("5"));
 
     addGames(list_, 2, "Fighting", "Easy");
-    focusMainWindowAndBack();
+    focusAnotherWindowAndBack();
     QCOMPARE(text("lbgames"), QStringLiteral("7"));
     QCOMPARE(rows(), 4);
     QCOMPARE(slices().size(), 4u);
@@ -204,11 +205,11 @@ void StatisticsWindowTest::emptyListShowsNothingAndKeepsTheStatusColour()
     QCOMPARE(status->font().pointSize(), 8);
 
     addGames(list_, 251, "RPG", "Very Easy");
-    focusMainWindowAndBack();
+    focusAnotherWindowAndBack();
     QCOMPARE(text("LbStatus"), QStringLiteral("W i z a r d !!!"));
 
     list_.clear();
-    focusMainWindowAndBack();
+    focusAnotherWindowAndBack();
     QCOMPARE(text("LbStatus"), QStringLiteral("Ламер! :o)"));
     QCOMPARE(status->textColor(), QColor(0, 255, 0));
     QCOMPARE(status->font().pointSize(), 9);
@@ -234,7 +235,7 @@ void StatisticsWindowTest::statusColourAndSize()
     for (const Case& c : cases) {
         list_.clear();
         addGames(list_, c.games, "RPG", c.difficulty);
-        focusMainWindowAndBack();
+        focusAnotherWindowAndBack();
         QCOMPARE(status->text(), c.title);
         QCOMPARE(status->textColor(), c.colour);
         QCOMPARE(status->font().pointSize(), c.points);
@@ -444,7 +445,7 @@ void StatisticsWindowTest::aQuickComputationNeverDrawsTheGauge()
     PaintCounter counter;
     gauge->installEventFilter(&counter);
     addGames(list_, 1, "RPG", "Hard");
-    focusMainWindowAndBack();
+    focusAnotherWindowAndBack();
     QCOMPARE(text("lbgames"), QStringLiteral("3001"));
     QTest::qWait(0);
     QCOMPARE(counter.paints, 0);
