@@ -4,10 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/tray.sh"
 
-e2e_start_display
-e2e_start_window_manager
-e2e_start_tray_host
-e2e_wait_for_tray_panel
+e2e_start_tray_desktop
 folder=$(e2e_program_folder "$1")
 
 e2e_start_program "$folder"
@@ -15,7 +12,6 @@ main=$(e2e_wait_for_window "Ludarium v 2.41")
 [ "$(od -An -tx1 "$folder/Config.sav" | tr -d ' \n')" = 01010101010101 ] || e2e_fail "Config.sav was not created"
 
 icon=$(e2e_wait_for_tray_icon)
-e2e_wait_for 10 e2e_tray_picture_is "$icon" 1 ||
-    e2e_fail "the tray shows picture $(e2e_tray_picture "$icon"), not 1"
+e2e_expect_tray_picture "$icon" 1
 e2e_wait_for 10 e2e_state_has "$main" _NET_WM_STATE_MAXIMIZED_VERT || e2e_fail "the main window is not maximised"
 e2e_state_lacks "$main" _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "the main window has no taskbar button"

@@ -5,18 +5,14 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/tray.sh"
 
-e2e_start_display
-e2e_start_window_manager
-e2e_start_tray_host
-e2e_wait_for_tray_panel
+e2e_start_tray_desktop
 folder=$(e2e_program_folder "$1")
 printf '\001\001\003\001\000\001\000' >"$folder/Config.sav"
 
 e2e_start_program "$folder"
 main=$(e2e_wait_for_window "Ludarium v 2.41")
 icon=$(e2e_wait_for_tray_icon)
-e2e_wait_for 10 e2e_tray_picture_is "$icon" 3 ||
-    e2e_fail "the tray shows picture $(e2e_tray_picture "$icon"), not 3"
+e2e_expect_tray_picture "$icon" 3
 e2e_wait_for 10 e2e_state_has "$main" _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "the taskbar button was not hidden"
 
 e2e_tray_menu_choose "$icon" 4 # Свернуть

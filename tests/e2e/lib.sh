@@ -1,6 +1,6 @@
-# Shared steps of the end-to-end checks: a private X server with a window manager (and, where a check needs it,
-# a tray host), the real executable started from a folder of its own, and waiting for conditions read from
-# outside the program. Sourced by each check; everything started here ends with the check.
+# Shared steps of the end-to-end checks: a private X server with a window manager (tray.sh adds a tray host),
+# the real executable started from a folder of its own, and waiting for conditions read from outside the
+# program. Sourced by each check; everything started here ends with the check.
 
 set -euo pipefail
 
@@ -90,14 +90,6 @@ e2e_start_window_manager()
     openbox --sm-disable >/dev/null 2>&1 &
     e2e_pids+=($!)
     e2e_wait_for 10 e2e_window_manager_running || e2e_fail "openbox did not start"
-}
-
-e2e_start_tray_host()
-{
-    trayer --edge top --align right --widthtype pixel --width 200 --height 24 --SetDockType true \
-        >/dev/null 2>&1 &
-    e2e_pids+=($!)
-    e2e_wait_for 10 xdotool search --classname trayer || e2e_fail "the tray host did not start"
 }
 
 # Copies the executable into a folder of its own, where it keeps Data.sav and Config.sav, with a private

@@ -1,10 +1,16 @@
-# Steps shared by the tray checks: finding the program's icon in the tray host, telling which of the seven
-# pictures it shows, its menu, and the main window's state as the window manager keeps it. Sourced after lib.sh.
+# Steps shared by the tray checks: a desktop with a tray host, finding the program's icon in it, telling which
+# of the seven pictures it shows, its menu, and the main window's state as the window manager keeps it. Sourced
+# after lib.sh.
 
-# The tray host takes the notification area before it maps its panel; a program started earlier would find no
-# notification area and keep its taskbar button.
-e2e_wait_for_tray_panel()
+# A private desktop with a window manager and a tray host. The tray host takes the notification area before it
+# maps its panel; a program started earlier would find no notification area and keep its taskbar button.
+e2e_start_tray_desktop()
 {
+    e2e_start_display
+    e2e_start_window_manager
+    trayer --edge top --align right --widthtype pixel --width 200 --height 24 --SetDockType true \
+        >/dev/null 2>&1 &
+    e2e_pids+=($!)
     e2e_wait_for 10 xdotool search --onlyvisible --classname panel || e2e_fail "the tray host showed no panel"
 }
 
@@ -68,6 +74,13 @@ e2e_tray_picture()
 e2e_tray_picture_is()
 {
     [ "$(e2e_tray_picture "$1")" = "$2" ]
+}
+
+e2e_expect_tray_picture()
+{
+    local icon=$1 number=$2
+    e2e_wait_for 10 e2e_tray_picture_is "$icon" "$number" ||
+        e2e_fail "the tray shows picture $(e2e_tray_picture "$icon"), not $number"
 }
 
 # The tray menu: an override-redirect window of the program, tall enough for its seven items (a tooltip is not).

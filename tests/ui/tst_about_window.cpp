@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "Unit1/TForm1.h"
 #include "unit3/FrameAnimator.h"
@@ -57,13 +58,7 @@ private slots:
     void theMainWindowsAboutCommandOpensIt();
 
 private:
-    template <typename T> T* control(const char* name) const
-    {
-        auto* found = form_->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T* control(const char* name) const { return findControl<T>(form_.get(), name); }
     void open();
     void clickLink(const char* name);
 
@@ -336,8 +331,8 @@ void AboutWindowTest::theMainWindowsAboutCommandOpensIt()
     command->trigger();
     QVERIFY(about.isVisible());
     QVERIFY(WindowInput::isRefused(&mainWindow));
-    QTRY_COMPARE(QApplication::focusWidget(), about.findChild<QWidget*>(QStringLiteral("Button1")));
-    about.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    QTRY_COMPARE(QApplication::focusWidget(), findControl<QWidget>(&about, "Button1"));
+    findControl<QPushButton>(&about, "Button1")->click();
     QVERIFY(!about.isVisible());
     QVERIFY(!WindowInput::isRefused(&mainWindow));
 }

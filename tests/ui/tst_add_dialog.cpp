@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "Unit6/TForm6.h"
 #include "list/GameList.h"
@@ -104,10 +105,7 @@ private:
 
     template <typename T> T* find(const char* name) const
     {
-        auto* found = fixture_->form->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return findControl<T>(fixture_->form.get(), name);
     }
     QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
     QComboBox* combo(const char* name) const { return find<QComboBox>(name); }

@@ -1,3 +1,4 @@
+#include "AnotherProgramWindow.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/FormActivation.h"
 #include "widgets/WindowInput.h"
@@ -28,6 +29,7 @@ private slots:
     void closingHidesAndEnablesTheMainWindow();
     void activationCountsOnlyChangesBetweenOwnWindows();
     void aSecondChildWindowOpensOverTheFirst();
+    void theMainWindowPassesTheFocusToTheLastChildWindowShown();
     void theTitleBarOffersOnlyClosing();
 };
 
@@ -59,8 +61,8 @@ void ChildWindowTest::activationCountsOnlyChangesBetweenOwnWindows()
     QCOMPARE(child.activations, 1);
 
     // Focus to another window of the program and back.
-    main.activateWindow();
-    QTRY_COMPARE(QGuiApplication::focusWindow(), main.windowHandle());
+    AnotherProgramWindow other;
+    QVERIFY(other.takeFocus());
     child.activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), child.windowHandle());
     QCOMPARE(child.activations, 2);
@@ -103,6 +105,38 @@ void ChildWindowTest::aSecondChildWindowOpensOverTheFirst()
     QVERIFY(second.isVisible());
     second.close();
     QVERIFY(!WindowInput::isRefused(&main));
+}
+
+// A click on the main window, or the window manager activating it, brings the child window in front of it
+// forward with the focus, as the owner of a modal dialog does; keys then go to the child. The child keeps
+// what it shows: for the program its active window has not changed.
+void ChildWindowTest::theMainWindowPassesTheFocusToTheLastChildWindowShown()
+{
+    QWidget main;
+    FormActivation::track(&main);
+    main.show();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), main.windowHandle());
+    CountingWindow first(&main);
+    CountingWindow second(&main);
+    first.openOverMainWindow();
+    second.openOverMainWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), second.windowHandle());
+    // Another program's window, which the focus leaves for the main window.
+    QWidget elsewhere;
+    elsewhere.show();
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"activation", [&main] { main.activateWindow(); }},
+        {"click", [&main] { QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10)); }},
+    };
+    for (const auto& [way, reachMainWindow] : ways) {
+        elsewhere.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), elsewhere.windowHandle());
+        reachMainWindow();
+        QTRY_VERIFY2(QGuiApplication::focusWindow() == second.windowHandle(), way);
+    }
+    QCOMPARE(first.activations, 1);
+    QCOMPARE(second.activations, 1);
 }
 
 void ChildWindowTest::theTitleBarOffersOnlyClosing()

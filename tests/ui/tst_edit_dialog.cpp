@@ -1,4 +1,6 @@
+#include "AnotherProgramWindow.h"
 #include "FileBytes.h"
+#include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "Unit4/TForm4.h"
 #include "list/GameList.h"
@@ -75,13 +77,7 @@ private:
     void clickOk();
     QByteArray dataSav() const;
 
-    template <typename T> T* control(const char* name) const
-    {
-        T* found = form_->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("control %s is missing", name);
-        return found;
-    }
+    template <typename T> T* control(const char* name) const { return findControl<T>(form_.get(), name); }
     QLineEdit* Edit1() const { return control<QLineEdit>("Edit1"); }
     QLineEdit* Edit3() const { return control<QLineEdit>("Edit3"); }
     QComboBox* ComboBox2() const { return control<QComboBox>("ComboBox2"); }
@@ -365,8 +361,8 @@ void EditDialogTest::activationReloadsFromTheSelection()
     typeOver(Edit1(), QStringLiteral("Unsaved"));
 
     // The focus goes to another window of the program and comes back: the number follows the selection.
-    main_->setEnabled(true);
-    activateMainWindow();
+    AnotherProgramWindow other;
+    QVERIFY(other.takeFocus());
     list_->select(2);
     form_->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
@@ -382,7 +378,7 @@ void EditDialogTest::activationReloadsFromTheSelection()
 
     // The same number is loaded again, dropping what was not stored.
     typeOver(Edit1(), QStringLiteral("Unsaved"));
-    activateMainWindow();
+    QVERIFY(other.takeFocus());
     form_->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
     QCOMPARE(Edit1()->text(), QStringLiteral("Myst"));

@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "Unit1/TForm1.h"
 #include "Unit1/TrayIcon.h"
@@ -73,7 +74,7 @@ private slots:
 private:
     void start(const QByteArray& dataSav);
     QString dataSav() const { return folder->filePath(QStringLiteral("Data.sav")); }
-    template <typename T> T* find(const char* name) { return window->findChild<T*>(QLatin1String(name)); }
+    template <typename T> T* find(const char* name) { return findControl<T>(window.get(), name); }
     QStringList titles();
     void select(int row);
 

@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "SubstituteDesktopShell.h"
 #include "Unit1/TForm1.h"
@@ -84,7 +85,7 @@ private:
     void openSettings();
     // The window's state in one line: controls, then what they have applied to the other windows.
     QString state();
-    template <typename T> T* find(const char* name) { return form->findChild<T*>(QLatin1String(name)); }
+    template <typename T> T* find(const char* name) { return findControl<T>(form.get(), name); }
     QString configSav() const { return folder->filePath(QStringLiteral("Config.sav")); }
 
     std::unique_ptr<QTemporaryDir> folder;
@@ -130,7 +131,7 @@ void SettingsWindowTest::start(const std::optional<QByteArray>& stored)
 
 void SettingsWindowTest::openSettings()
 {
-    main->findChild<QAction*>(QStringLiteral("N10"))->trigger();
+    findControl<QAction>(main.get(), "N10")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QVERIFY(WindowInput::isRefused(main.get()));
 }
@@ -143,7 +144,7 @@ QString SettingsWindowTest::state()
         if (samePicture(icon->icon(), number))
             picture = number;
     }
-    const auto* genreList = statistics->findChild<QTableView*>(QStringLiteral("ListView1"));
+    const auto* genreList = findControl<QTableView>(statistics.get(), "ListView1");
     const auto ticked = [this](const char* name) { return find<QCheckBox>(name)->isChecked() ? 1 : 0; };
     return QStringLiteral("cursors %1, grid %2 (%3 %4), slider %5, picture %6, preview %7, tray %8 (%9), "
                           "maximised %10 (%11), scheme %12, taskbar %13 (%14)")

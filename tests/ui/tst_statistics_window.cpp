@@ -1,4 +1,6 @@
+#include "AnotherProgramWindow.h"
 #include "FileBytes.h"
+#include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "Unit2/PieChart.h"
 #include "Unit2/TForm2.h"
@@ -6,6 +8,7 @@
 #include "list/Vocabulary.h"
 #include "statistics/StatisticsReport.h"
 #include "text/Cp1251.h"
+#include "widgets/DesignLook.h"
 #include "widgets/FormActivation.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/WindowInput.h"
@@ -73,20 +76,15 @@ private slots:
     void aQuickComputationNeverDrawsTheGauge();
     void marksNeitherOverlapNorLeaveTheChart_data();
     void marksNeitherOverlapNorLeaveTheChart();
+    void aHugeGenreMakesAMarkOfItsShownBeginning();
 
 private:
-    template <typename T> T* control(const char* name) const
-    {
-        auto* found = form_->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T* control(const char* name) const { return findControl<T>(form_.get(), name); }
     QString text(const char* label) const { return control<ShadowLabel>(label)->text(); }
     int rows() const { return control<QTableView>("ListView1")->model()->rowCount(); }
     const std::vector<PieSlice>& slices() const { return control<PieChart>("Chart1")->slices(); }
     void open();
-    void focusMainWindowAndBack();
+    void focusAnotherWindowAndBack();
 
     GameList list_;
     ScriptedDialogs dialogs_;
@@ -121,10 +119,10 @@ void StatisticsWindowTest::open()
     QTRY_COMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
 }
 
-void StatisticsWindowTest::focusMainWindowAndBack()
+void StatisticsWindowTest::focusAnotherWindowAndBack()
 {
-    main_->activateWindow();
-    QTRY_COMPARE(QGuiApplication::focusWindow(), main_->windowHandle());
+    AnotherProgramWindow other;
+    QVERIFY(other.takeFocus());
     form_->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), form_->windowHandle());
 }
@@ -170,7 +168,7 @@ void StatisticsWindowTest::recomputesOnEveryActivationWithinTheProgram()
     QCOMPARE(text("lbgames"), QStringLiteral("5"));
 
     addGames(list_, 2, "Fighting", "Easy");
-    focusMainWindowAndBack();
+    focusAnotherWindowAndBack();
     QCOMPARE(text("lbgames"), QStringLiteral("7"));
     QCOMPARE(rows(), 4);
     QCOMPARE(slices().size(), 4u);
@@ -207,11 +205,11 @@ void StatisticsWindowTest::emptyListShowsNothingAndKeepsTheStatusColour()
     QCOMPARE(status->font().pointSize(), 8);
 
     addGames(list_, 251, "RPG", "Very Easy");
-    focusMainWindowAndBack();
+    focusAnotherWindowAndBack();
     QCOMPARE(text("LbStatus"), QStringLiteral("W i z a r d !!!"));
 
     list_.clear();
-    focusMainWindowAndBack();
+    focusAnotherWindowAndBack();
     QCOMPARE(text("LbStatus"), QStringLiteral("Ламер! :o)"));
     QCOMPARE(status->textColor(), QColor(0, 255, 0));
     QCOMPARE(status->font().pointSize(), 9);
@@ -237,7 +235,7 @@ void StatisticsWindowTest::statusColourAndSize()
     for (const Case& c : cases) {
         list_.clear();
         addGames(list_, c.games, "RPG", c.difficulty);
-        focusMainWindowAndBack();
+        focusAnotherWindowAndBack();
         QCOMPARE(status->text(), c.title);
         QCOMPARE(status->textColor(), c.colour);
         QCOMPARE(status->font().pointSize(), c.points);
@@ -404,6 +402,21 @@ void StatisticsWindowTest::marksNeitherOverlapNorLeaveTheChart()
     }
 }
 
+// A damaged list can hold a genre of megabytes: its mark shows only the beginning that the genre list shows.
+void StatisticsWindowTest::aHugeGenreMakesAMarkOfItsShownBeginning()
+{
+    list_.append(1, {"Title", Text(1 << 20, 'W'), "Normal", "01.01.2001", "1"});
+    open();
+    auto* chart = control<PieChart>("Chart1");
+    const std::vector<QRectF> frames = chart->markFrames();
+    QCOMPARE(frames.size(), 1u);
+    const QFontMetricsF metrics(DesignLook::arial(12, true));
+    const QString shown(static_cast<qsizetype>(Cp1251::kShownLength), QLatin1Char('W'));
+    QVERIFY(frames[0].width() > metrics.horizontalAdvance(shown));
+    QVERIFY(frames[0].width() < metrics.horizontalAdvance(shown + QStringLiteral("… 100.00%")) + 10);
+    QCOMPARE(control<QTableView>("ListView1")->model()->index(0, 0).data().toString(), shown + u'…');
+}
+
 namespace {
 
 class PaintCounter final : public QObject {
@@ -432,7 +445,7 @@ void StatisticsWindowTest::aQuickComputationNeverDrawsTheGauge()
     PaintCounter counter;
     gauge->installEventFilter(&counter);
     addGames(list_, 1, "RPG", "Hard");
-    focusMainWindowAndBack();
+    focusAnotherWindowAndBack();
     QCOMPARE(text("lbgames"), QStringLiteral("3001"));
     QTest::qWait(0);
     QCOMPARE(counter.paints, 0);

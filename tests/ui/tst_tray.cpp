@@ -1,3 +1,4 @@
+#include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "SubstituteDesktopShell.h"
 #include "Unit1/TForm1.h"
@@ -34,7 +35,7 @@ private slots:
     void theMenuStaysUsableWhileTheMainWindowRefusesInput();
 
 private:
-    QAction* item(const char* name) { return main->tray().menu()->findChild<QAction*>(QLatin1String(name)); }
+    QAction* item(const char* name) { return findControl<QAction>(main->tray().menu(), name); }
     QString marks();
     void clickIcon() { emit main->tray().icon()->activated(QSystemTrayIcon::Trigger); }
 

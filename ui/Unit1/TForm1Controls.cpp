@@ -3,6 +3,8 @@
 #include "TForm1.h"
 #include "TrayIcon.h"
 #include "widgets/DesignLook.h"
+#include "widgets/NamedControl.h"
+#include "widgets/PictureButton.h"
 #include "widgets/ReportListView.h"
 #include "widgets/ShadowLabel.h"
 
@@ -34,15 +36,13 @@ QIcon picture(const char* name)
     return QIcon(QStringLiteral(":/Unit1/") + QLatin1String(name) + QStringLiteral(".svg"));
 }
 
-QPushButton* pictureButton(QWidget* parent, const char* name, const QString& caption, const char* icon,
-                           const QString& hint)
+// The main window's buttons are larger than those of the other windows, and carry hints.
+QPushButton* mainButton(QWidget* parent, const char* name, const QString& caption, const char* icon,
+                        const QString& hint)
 {
-    auto* button = new QPushButton(picture(icon), caption, parent);
-    button->setObjectName(QLatin1String(name));
+    auto* button = pictureButton(parent, name, caption, picture(icon));
     button->setFont(DesignLook::arial(12, true));
-    DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
     button->setToolTip(hint);
-    button->setAutoDefault(false);
     button->setIconSize(QSize(18, 18));
     button->resize(100, 30);
     return button;
@@ -62,8 +62,7 @@ QAction* menuItem(QMenu* menu, const char* name, const QString& caption, const Q
 
 QLabel* arrow(QWidget* parent, const char* name, const char* icon)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    auto* label = control<QLabel>(parent, name);
     label->setPixmap(picture(icon).pixmap(15, 29));
     label->resize(15, 29);
     label->setToolTip(QStringLiteral("Сортировка списка"));
@@ -74,8 +73,7 @@ QLabel* arrow(QWidget* parent, const char* name, const char* icon)
 
 QFrame* arrowFrame(QWidget* parent, const char* name)
 {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
+    auto* frame = control<QFrame>(parent, name);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(1);
     frame->resize(17, 30);
@@ -92,47 +90,42 @@ void TForm1::createControls()
     windowFont.setPixelSize(12);
     setFont(windowFont);
 
-    Client = new QWidget(this);
-    Client->setObjectName(QStringLiteral("Client"));
+    Client = control<QWidget>(this, "Client");
     QPalette silver = Client->palette();
     silver.setColor(QPalette::Window, QColor(192, 192, 192));
     Client->setPalette(silver);
     Client->setAutoFillBackground(true);
     setCentralWidget(Client);
 
-    Image1 = new QLabel(Client);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = control<QLabel>(Client, "Image1");
     Image1->setPixmap(picture("background").pixmap(60, 60));
     Image1->setScaledContents(true);
     Image1->setMouseTracking(true);
     Image1->installEventFilter(this);
 
-    RxLabel1 = new ShadowLabel(QStringLiteral("Список пройденных игр: "), Client);
-    RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
+    RxLabel1 = control<ShadowLabel>(Client, "RxLabel1", QStringLiteral("Список пройденных игр: "));
     RxLabel1->setFont(DesignLook::arial(13, true));
     RxLabel1->setTextColor(Qt::white);
     RxLabel1->setShadowColor(Qt::black);
     RxLabel1->setShadowSize(1);
     RxLabel1->adjustSize();
 
-    Bevel1 = new QFrame(Client);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1 = control<QFrame>(Client, "Bevel1");
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-    Image2 = new QLabel(Client);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2 = control<QLabel>(Client, "Image2");
     Image2->setPixmap(picture("logo").pixmap(237, 44));
     Image2->resize(237, 44);
 
     createListView();
 
-    BitBtn2 = pictureButton(Client, "BitBtn2", QStringLiteral("Добавить"), "add",
-                            QStringLiteral("Добавить новую игру в список"));
-    BitBtn4 = pictureButton(Client, "BitBtn4", QStringLiteral("Изменить"), "edit",
-                            QStringLiteral("Изменить список игр"));
-    BitBtn1 = pictureButton(Client, "BitBtn1", QStringLiteral("Удалить"), "delete",
-                            QStringLiteral("Удалить игру из списка"));
-    BitBtn3 = pictureButton(Client, "BitBtn3", QStringLiteral("Выход"), "exit", {});
+    BitBtn2 = mainButton(Client, "BitBtn2", QStringLiteral("Добавить"), "add",
+                         QStringLiteral("Добавить новую игру в список"));
+    BitBtn4 = mainButton(Client, "BitBtn4", QStringLiteral("Изменить"), "edit",
+                         QStringLiteral("Изменить список игр"));
+    BitBtn1 = mainButton(Client, "BitBtn1", QStringLiteral("Удалить"), "delete",
+                         QStringLiteral("Удалить игру из списка"));
+    BitBtn3 = mainButton(Client, "BitBtn3", QStringLiteral("Выход"), "exit", {});
     BitBtn1->setMouseTracking(true);
     BitBtn1->installEventFilter(this);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
@@ -164,8 +157,7 @@ void TForm1::sizeToDesign()
 void TForm1::createListView()
 {
     model_ = new GameListModel(gameList_, this);
-    ListView1 = new ReportListView(DesignLook::arial(12), Client);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1 = control<ReportListView>(Client, "ListView1", DesignLook::arial(12));
     ListView1->setModel(model_);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     for (int column = 0; column < GameListModel::kColumnCount; ++column)
@@ -265,8 +257,7 @@ void TForm1::giveMenusTheWindowFont()
 
 void TForm1::createListPopupMenu()
 {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1 = control<QMenu>(this, "PopupMenu1");
     // The shortcuts are shown only; the main menu's items carry them.
     N11 = menuItem(PopupMenu1, "N11", QStringLiteral("Добавить игру"), {}, "add");
     N13 = menuItem(PopupMenu1, "N13", QStringLiteral("Редактировать игру"), {}, "edit");

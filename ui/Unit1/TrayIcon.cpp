@@ -1,6 +1,7 @@
 #include "TrayIcon.h"
 
 #include "SystemDesktopShell.h"
+#include "widgets/NamedControl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,8 +51,7 @@ TrayIcon::TrayIcon(QMainWindow& mainWindow, Commands commands)
     , systemShell_(std::make_unique<SystemDesktopShell>())
     , shell_(systemShell_.get())
 {
-    RxTrayIcon1 = new QSystemTrayIcon(pictures_.icon(0), this);
-    RxTrayIcon1->setObjectName(QStringLiteral("RxTrayIcon1"));
+    RxTrayIcon1 = control<QSystemTrayIcon>(this, "RxTrayIcon1", pictures_.icon(0));
     RxTrayIcon1->setToolTip(QStringLiteral("Ludarium  - -  v 2.41"));
     createMenu(commands);
     RxTrayIcon1->setContextMenu(popuptray.get());

@@ -61,9 +61,10 @@ QPointF onEllipse(const QRectF& rect, double degrees)
                                    -rect.height() / 2 * std::sin(radians(degrees)));
 }
 
+// A genre from a damaged list can be megabytes long: the mark shows its beginning, as the genre list does.
 QString markText(const PieSlice& slice)
 {
-    const QString label = Cp1251::toUnicode(slice.label);
+    const QString label = Cp1251::toShown(slice.label);
     if (slice.share.empty())
         return label;
     return label + QLatin1Char(' ') + QString::fromLatin1(slice.share) + QLatin1Char('%');

@@ -7,6 +7,8 @@
 #include "text/Cp1251.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
+#include "widgets/NamedControl.h"
+#include "widgets/PictureButton.h"
 #include "widgets/ReportListView.h"
 #include "widgets/ShadowLabel.h"
 
@@ -51,23 +53,12 @@ QFont msSansSerif(int points, bool bold = false)
 ShadowLabel* shadowLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour,
                          const QFont& font, int shadow)
 {
-    auto* label = new ShadowLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+    auto* label = control<ShadowLabel>(parent, name, text);
     label->setFont(font);
     label->setTextColor(colour);
     label->setShadowColor(Qt::black);
     label->setShadowSize(shadow);
     return label;
-}
-
-QPushButton* pictureButton(QWidget* parent, const char* name, const QString& caption, const QString& picture)
-{
-    auto* button = new QPushButton(QIcon(picture), caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIconSize(QSize(16, 16));
-    button->setAutoDefault(false);
-    DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
-    return button;
 }
 
 // Widgets that disappear while the figures are computed keep their place, so nothing moves meanwhile.
@@ -142,17 +133,14 @@ TForm2::~TForm2() = default;
 
 void TForm2::createControls()
 {
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = control<QLabel>(this, "Image1");
     Image1->setPixmap(QIcon(QStringLiteral(":/Unit2/Background.svg")).pixmap(60, 60));
     Image1->setScaledContents(true);
 
-    Chart1 = new PieChart(this);
-    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1 = control<PieChart>(this, "Chart1");
     keepPlaceWhenHidden(Chart1);
 
-    Gauge1 = new QProgressBar(this);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1 = control<QProgressBar>(this, "Gauge1");
     Gauge1->setFixedHeight(kGaugeHeight);
     Gauge1->setAlignment(Qt::AlignCenter);
     Gauge1->setFont(DesignLook::arialPoints(7, true));
@@ -167,8 +155,7 @@ void TForm2::createControls()
     Gauge1->hide();
 
     model_ = new GenreTallyModel(this);
-    ListView1 = new ReportListView(DesignLook::arialPoints(8), this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1 = control<ReportListView>(this, "ListView1", DesignLook::arialPoints(8));
     ListView1->setModel(model_);
     ListView1->setColumnWidth(0, kGenreColumnWidth);
     ListView1->setColumnWidth(1, kCountColumnWidth);
@@ -213,8 +200,7 @@ QWidget* TForm2::createReportBlock()
                                   DesignLook::arialPoints(14, true), 2),
                       0, Qt::AlignLeft);
 
-    auto* frame = new QFrame(block);
-    frame->setObjectName(QStringLiteral("Bevel1"));
+    auto* frame = control<QFrame>(block, "Bevel1");
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* rows = new QGridLayout(frame);
     rows->setContentsMargins(8, 6, 8, 6);
@@ -243,10 +229,11 @@ QWidget* TForm2::createReportBlock()
     rows->setColumnStretch(1, 1);
     column->addWidget(frame);
 
-    BitBtn3 =
-        pictureButton(block, "BitBtn3", QStringLiteral("Сохранить"), QStringLiteral(":/Unit2/Save.svg"));
+    BitBtn3 = pictureButton(block, "BitBtn3", QStringLiteral("Сохранить"),
+                            QIcon(QStringLiteral(":/Unit2/Save.svg")));
     BitBtn3->setToolTip(QStringLiteral("Сохранить статистику в файл"));
-    BitBtn1 = pictureButton(block, "BitBtn1", QStringLiteral("Закрыть"), QStringLiteral(":/Unit2/Close.svg"));
+    BitBtn1 = pictureButton(block, "BitBtn1", QStringLiteral("Закрыть"),
+                            QIcon(QStringLiteral(":/Unit2/Close.svg")));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(BitBtn3);

@@ -9,6 +9,8 @@
 #include "widgets/Dialogs.h"
 #include "widgets/ItemFocusDelegate.h"
 #include "widgets/ListTextValidator.h"
+#include "widgets/NamedControl.h"
+#include "widgets/PictureButton.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
 
@@ -93,28 +95,24 @@ TForm4::~TForm4()
 
 void TForm4::createControls()
 {
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = control<QLabel>(this, "Image1");
     Image1->setPixmap(QPixmap(QStringLiteral(":/Unit4/background.svg")));
     Image1->setScaledContents(true);
     Image1->setGeometry(rect());
 
-    fieldFrame_ = new QFrame(this);
-    fieldFrame_->setObjectName(QStringLiteral("fieldFrame"));
+    fieldFrame_ = control<QFrame>(this, "fieldFrame");
     fieldFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     fieldFrame_->setGeometry(6, 6, 424, 189);
 
     const auto addLabel = [this](const char* name, const QString& text, int x, int y, int width) {
-        auto* label = new ShadowLabel(text, this);
-        label->setObjectName(QLatin1String(name));
+        auto* label = control<ShadowLabel>(this, name, text);
         label->setFont(DesignLook::arial(13, true));
         label->setShadowSize(2);
         label->setGeometry(x, y, width, label->sizeHint().height());
         return label;
     };
     const auto addEdit = [this](const char* name, int x, int y, int width, int typedLimit) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
+        auto* edit = control<QLineEdit>(this, name);
         edit->setMaxLength(typedLimit);
         edit->setValidator(new ListTextValidator(edit));
         edit->setGeometry(x, y, width, kFieldHeight);
@@ -130,8 +128,7 @@ void TForm4::createControls()
     Edit3 = addEdit("Edit3", left, 98, leftWidth, kDateLimit);
     RxLabel2 = addLabel("RxLabel2", QStringLiteral("Жанр игры:"), left, 144, leftWidth);
 
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2 = control<QComboBox>(this, "ComboBox2");
     ComboBox2->setEditable(true);
     // The list offers genres; what is typed is stored as typed, never added to the list nor re-cased.
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);
@@ -146,8 +143,7 @@ void TForm4::createControls()
     constexpr int right = 268;
     constexpr int rightWidth = 152;
     RxLabel5 = addLabel("RxLabel5", QStringLiteral("Сложность игры:"), right, 14, rightWidth);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1 = control<QListWidget>(this, "ListBox1");
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setItemDelegate(new ItemFocusDelegate(ListBox1));
     ListBox1->setUniformItemSizes(true);
@@ -166,8 +162,7 @@ void TForm4::createControls()
     });
 
     RxLabel6 = addLabel("RxLabel6", QStringLiteral("Количество дисков:"), right, 144, rightWidth);
-    SpinEdit2 = new SpinEdit(this);
-    SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
+    SpinEdit2 = control<SpinEdit>(this, "SpinEdit2");
     SpinEdit2->setTypingAllowed(false);
     SpinEdit2->setRange(EntryRules::kMinDiscs, EntryRules::kMaxDiscs);
     SpinEdit2->setGeometry(right, 163, kNumberFieldWidth, kFieldHeight);
@@ -176,12 +171,8 @@ void TForm4::createControls()
     constexpr int strip = 436;
     constexpr int stripWidth = 90;
     const auto addButton = [this](const char* name, const QString& caption, const QString& picture, int y) {
-        auto* button = new QPushButton(QIcon(picture), caption, this);
-        button->setObjectName(QLatin1String(name));
         // Neither Enter nor Escape presses a button of this dialog.
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        button->setIconSize(QSize(16, 16));
+        auto* button = pictureButton(this, name, caption, QIcon(picture));
         button->setGeometry(strip, y, stripWidth, 34);
         return button;
     };
@@ -189,8 +180,7 @@ void TForm4::createControls()
     BitBtn1 = addButton("BitBtn1", QStringLiteral("Оk"), QStringLiteral(":/Unit4/tick.svg"), 6);
     RxLabel1 = addLabel("RxLabel1", QStringLiteral("№ игры:"), strip, 78, stripWidth);
     RxLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    SpinEdit1 = new SpinEdit(this);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1 = control<SpinEdit>(this, "SpinEdit1");
     SpinEdit1->setMaxLength(kNumberLimit);
     SpinEdit1->setGeometry(strip + (stripWidth - kNumberFieldWidth) / 2, 97, kNumberFieldWidth, kFieldHeight);
     BitBtn2 = addButton("BitBtn2", QStringLiteral("Не Оk"), QStringLiteral(":/Unit4/cross.svg"), 161);
@@ -212,8 +202,6 @@ void TForm4::applyDesignColours()
     }
     for (QWidget* field : std::initializer_list<QWidget*>{SpinEdit1, Edit1, Edit3, ComboBox2, SpinEdit2})
         DesignLook::setEnabledColour(field, QPalette::Text, DesignLook::kNavy);
-    for (QPushButton* button : {BitBtn1, BitBtn2})
-        DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
 
     QPalette frame = fieldFrame_->palette();
     frame.setColor(QPalette::Light, QColor(120, 170, 235));

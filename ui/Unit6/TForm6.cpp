@@ -9,6 +9,8 @@
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ListTextValidator.h"
+#include "widgets/NamedControl.h"
+#include "widgets/PictureButton.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
 
@@ -29,14 +31,6 @@ constexpr int kFreeGenreLength = 25;
 constexpr int kDiscDigits = 2;
 
 const QColor kCaptionBlue(18, 49, 197);
-
-template <typename Control, typename... Args>
-Control* control(QWidget* parent, const char* name, Args&&... args)
-{
-    auto* created = new Control(std::forward<Args>(args)..., parent);
-    created->setObjectName(QLatin1String(name));
-    return created;
-}
 
 QFrame* rule(QWidget* parent, const char* name, QFrame::Shape shape)
 {
@@ -177,14 +171,10 @@ void TForm6::createControls()
     Label4->hide();
 
     // Neither button acts on Enter or Escape: a slip of the finger must not add a game or drop the form.
-    BitBtn1 = control<QPushButton>(this, "BitBtn1", QStringLiteral("Добавить"));
-    BitBtn1->setIcon(QIcon(QStringLiteral(":/Unit6/tick.svg")));
-    BitBtn2 = control<QPushButton>(this, "BitBtn2", QStringLiteral("Отмена"));
-    BitBtn2->setIcon(QIcon(QStringLiteral(":/Unit6/cross.svg")));
-    for (auto* button : {BitBtn1, BitBtn2}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    BitBtn1 =
+        pictureButton(this, "BitBtn1", QStringLiteral("Добавить"), QIcon(QStringLiteral(":/Unit6/tick.svg")));
+    BitBtn2 =
+        pictureButton(this, "BitBtn2", QStringLiteral("Отмена"), QIcon(QStringLiteral(":/Unit6/cross.svg")));
 }
 
 // Three columns under the title: title and difficulty, genre, date; the disc count, the message line and the
@@ -244,10 +234,8 @@ void TForm6::paintDesignColours()
 
     Label4->setFont(DesignLook::arial(12, true));
     setCaptionColour(Label4, kCaptionBlue);
-    for (auto* button : {BitBtn1, BitBtn2}) {
+    for (auto* button : {BitBtn1, BitBtn2})
         button->setFont(DesignLook::arial(12, true));
-        DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
-    }
 }
 
 void TForm6::chainTabOrder()

@@ -6,6 +6,8 @@
 #include "Unit1/TrayIcon.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
+#include "widgets/NamedControl.h"
+#include "widgets/PictureButton.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QCheckBox>
@@ -25,14 +27,6 @@ const QColor kCheckBoxBlue(141, 180, 231);
 
 const QString kNote = QStringLiteral("Хотите больше настроек? Пишите на e-mail!");
 const QString kNoTrayNote = QStringLiteral("Здесь нет системного трея: кнопка в TaskBar остаётся");
-
-template <typename Control, typename... Args>
-Control* control(QWidget* parent, const char* name, Args&&... args)
-{
-    auto* created = new Control(std::forward<Args>(args)..., parent);
-    created->setObjectName(QLatin1String(name));
-    return created;
-}
 
 QFont windowFont()
 {
@@ -69,18 +63,6 @@ ShadowLabel* heading(QWidget* parent, const char* name, const QString& text, Sha
     label->setShadowCorner(corner);
     label->adjustSize();
     return label;
-}
-
-QPushButton* pictureButton(QWidget* parent, const char* name, const QString& caption, const char* picture)
-{
-    auto* button = control<QPushButton>(parent, name, caption);
-    button->setIcon(QIcon(QStringLiteral(":/options/%1.svg").arg(QLatin1String(picture))));
-    button->setIconSize(QSize(16, 16));
-    button->setAutoDefault(false);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, DesignLook::kNavy);
-    button->setPalette(palette);
-    return button;
 }
 
 } // namespace
@@ -162,8 +144,9 @@ void TForm5::createControls()
     RxLabel3->setShadowCorner(ShadowLabel::ShadowCorner::AboveLeft);
     RxLabel3->setAlignment(Qt::AlignCenter);
 
-    BitBtn1 = pictureButton(this, "BitBtn1", QStringLiteral("ОК"), "ok");
-    BitBtn2 = pictureButton(this, "BitBtn2", QStringLiteral("Выход"), "exit");
+    BitBtn1 = pictureButton(this, "BitBtn1", QStringLiteral("ОК"), QIcon(QStringLiteral(":/options/ok.svg")));
+    BitBtn2 =
+        pictureButton(this, "BitBtn2", QStringLiteral("Выход"), QIcon(QStringLiteral(":/options/exit.svg")));
 }
 
 // The designed colours, which hold until start-up applies the stored colour scheme.

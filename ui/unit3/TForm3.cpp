@@ -5,6 +5,7 @@
 #include "TitleFrames.h"
 #include "UrlOpener.h"
 #include "widgets/DesignLook.h"
+#include "widgets/NamedControl.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QFrame>
@@ -33,14 +34,6 @@ const QColor kAppealBlue(4, 39, 206);
 const QColor kOrange(255, 128, 0);
 const QColor kMadeInGreen(0, 174, 0);
 const QColor kCreditBlue(184, 208, 240);
-
-template <typename Control, typename... Args>
-Control* control(QWidget* parent, const char* name, Args&&... args)
-{
-    auto* created = new Control(std::forward<Args>(args)..., parent);
-    created->setObjectName(QLatin1String(name));
-    return created;
-}
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {

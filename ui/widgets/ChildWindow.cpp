@@ -21,7 +21,7 @@ ChildWindow::ChildWindow(QWidget* mainWindow)
 void ChildWindow::openOverMainWindow()
 {
     if (mainWindow_) {
-        WindowInput::refuse(mainWindow_);
+        WindowInput::refuse(mainWindow_, this);
         // Centred on the main window's client area: its frame, as the window system reports it right after
         // the start, can still be an empty rectangle at its corner.
         move(mainWindow_->geometry().center() - rect().center());

@@ -1,5 +1,7 @@
 #include "FormActivation.h"
 
+#include "WindowInput.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -54,7 +56,9 @@ private:
         for (const auto& tracked : windows_) {
             if (tracked.widget->windowHandle() != focused)
                 continue;
-            if (active_ == tracked.widget)
+            // A window that refuses input passes the focus on to the window in front of it at once: the
+            // program's active window stays what it was.
+            if (active_ == tracked.widget || WindowInput::isRefused(tracked.widget))
                 return;
             active_ = tracked.widget;
             if (tracked.onActivate)

@@ -50,35 +50,44 @@ public:
         : QObject(QCoreApplication::instance())
     {}
 
-    void refuse(QWidget* window)
+    void refuse(QWidget* window, QWidget* inFront)
     {
-        if (isRefused(window))
-            return;
-        if (windows_.empty())
+        // A second child window opened over the first takes its place in front.
+        for (Refusal& refusal : refusals_) {
+            if (refusal.window == window) {
+                refusal.inFront = inFront;
+                return;
+            }
+        }
+        if (refusals_.empty())
             QCoreApplication::instance()->installEventFilter(this);
-        windows_.emplace_back(window);
+        refusals_.push_back({window, inFront});
     }
 
     void restore(const QWidget* window)
     {
-        std::erase_if(windows_, [window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
-        if (windows_.empty())
+        std::erase_if(refusals_,
+                      [window](const Refusal& r) { return r.window.isNull() || r.window == window; });
+        if (refusals_.empty())
             QCoreApplication::instance()->removeEventFilter(this);
     }
 
-    bool isRefused(const QWidget* window) const
-    {
-        return std::ranges::any_of(windows_, [window](const QPointer<QWidget>& w) { return w == window; });
-    }
+    bool isRefused(const QWidget* window) const { return refusalOf(window) != nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::WindowActivate) {
+            // Sent to the window, then to each of its controls: the window's own is the one that counts.
+            if (const Refusal* refusal = refusalOf(qobject_cast<QWidget*>(watched)))
+                bringForward(refusal->inFront);
+            return false;
+        }
         if (!isInput(type) && type != QEvent::ShortcutOverride && type != QEvent::Close)
             return false;
-        const QWidget* window = refusingWindowOf(watched);
-        if (!window)
+        const Refusal* refusal = refusingWindowOf(watched);
+        if (!refusal)
             return false;
         switch (type) {
         case QEvent::ShortcutOverride:
@@ -92,31 +101,63 @@ protected:
                 return false;
             event->ignore();
             return true;
+        case QEvent::MouseButtonPress:
+            // A click comes to the platform window first, then to the control under it: once is enough. The
+            // window may well be the active one already, so that no activation follows.
+            if (qobject_cast<QWindow*>(watched))
+                bringForward(refusal->inFront);
+            return true;
         default:
             return true;
         }
     }
 
 private:
-    // The refusing window that the receiver belongs to: the window itself, its platform window or a control
-    // in it. Popups, tool tips and other windows of their own belong to no refusing window.
-    const QWidget* refusingWindowOf(QObject* receiver) const
+    struct Refusal {
+        QPointer<QWidget> window;
+        QPointer<QWidget> inFront;
+    };
+
+    const Refusal* refusalOf(const QWidget* window) const
+    {
+        const auto found = std::ranges::find_if(
+            refusals_, [window](const Refusal& r) { return window && r.window == window; });
+        return found == refusals_.end() ? nullptr : &*found;
+    }
+
+    // The refusal that the receiver falls under: that of the window itself, of its platform window or of the
+    // window a control is in. Popups, tool tips and other windows of their own fall under none.
+    const Refusal* refusingWindowOf(QObject* receiver) const
     {
         if (auto* platformWindow = qobject_cast<QWindow*>(receiver)) {
-            for (const QPointer<QWidget>& window : windows_) {
-                if (window && window->windowHandle() == platformWindow)
-                    return window;
-            }
-            return nullptr;
+            const auto found = std::ranges::find_if(refusals_, [platformWindow](const Refusal& r) {
+                return r.window && r.window->windowHandle() == platformWindow;
+            });
+            return found == refusals_.end() ? nullptr : &*found;
         }
-        if (auto* widget = qobject_cast<QWidget*>(receiver)) {
-            const QWidget* window = widget->window();
-            return isRefused(window) ? window : nullptr;
-        }
+        if (auto* widget = qobject_cast<QWidget*>(receiver))
+            return refusalOf(widget->window());
         return nullptr;
     }
 
-    std::vector<QPointer<QWidget>> windows_;
+    // Once the window system has finished with the refusing window, the window in front, brought back if it
+    // was minimised, is raised and made the active one.
+    void bringForward(const QPointer<QWidget>& inFront)
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [inFront] {
+                if (!inFront || !inFront->isVisible())
+                    return;
+                if (inFront->isMinimized())
+                    inFront->setWindowState(inFront->windowState() & ~Qt::WindowMinimized);
+                inFront->raise();
+                inFront->activateWindow();
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::vector<Refusal> refusals_;
 };
 
 Gate& gate()
@@ -131,9 +172,9 @@ Gate& gate()
 
 namespace WindowInput {
 
-void refuse(QWidget* window)
+void refuse(QWidget* window, QWidget* inFront)
 {
-    gate().refuse(window);
+    gate().refuse(window, inFront);
 }
 
 void restore(QWidget* window)

@@ -9,7 +9,11 @@ class QWidget;
 // is open. Other windows, the tray menu among them, stay usable.
 namespace WindowInput {
 
-void refuse(QWidget* window);
+// The window refuses input while inFront is open over it. A click on it, or the window manager making it the
+// active window, brings inFront to the front with the focus instead, as the owner of a modal dialog does; so
+// keys never go to a window that refuses them. Called again for the same window, the window now in front
+// takes over.
+void refuse(QWidget* window, QWidget* inFront);
 void restore(QWidget* window);
 bool isRefused(const QWidget* window);
 
