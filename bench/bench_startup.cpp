@@ -1,11 +1,11 @@
 #include "ListFixture.h"
+#include "PaintCounter.h"
 #include "ProgramWindows.h"
 #include "io/AtomicFile.h"
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -38,20 +38,6 @@ private:
     bool told(const QString& text)
     {
         message = text;
-        return false;
-    }
-};
-
-// Counts the paints of the game list, so that a case knows the list was drawn within the timed part.
-class PaintCounter final : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
         return false;
     }
 };

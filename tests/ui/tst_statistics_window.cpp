@@ -1,6 +1,7 @@
 #include "AnotherProgramWindow.h"
 #include "FileBytes.h"
 #include "FindControl.h"
+#include "PaintCounter.h"
 #include "ScriptedDialogs.h"
 #include "Unit2/PieChart.h"
 #include "Unit2/TForm2.h"
@@ -416,23 +417,6 @@ void StatisticsWindowTest::aHugeGenreMakesAMarkOfItsShownBeginning()
     QVERIFY(frames[0].width() < metrics.horizontalAdvance(shown + QStringLiteral("… 100.00%")) + 10);
     QCOMPARE(control<QTableView>("ListView1")->model()->index(0, 0).data().toString(), shown + u'…');
 }
-
-namespace {
-
-class PaintCounter final : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-} // namespace
 
 // Drawing the gauge costs far more than counting the games; when the counting ends within 50 ms, as it does
 // for the largest list, the gauge is not drawn at all.
