@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +68,12 @@ struct StartupCase {
     std::string report;
     std::string storedAfter;
 };
+
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const StartupCase& startupCase, std::ostream* out)
+{
+    *out << startupCase.name;
+}
 
 const std::vector<StartupCase>& startupCases()
 {
