@@ -4,6 +4,11 @@
 
 set -euo pipefail
 
+# The program runs on the X server, whatever platform the calling test run chose for the window tests, and
+# Russian window titles are matched as UTF-8 even where the caller set no locale.
+export QT_QPA_PLATFORM=xcb
+export LC_ALL=C.UTF-8
+
 e2e_pids=()
 e2e_folders=()
 
