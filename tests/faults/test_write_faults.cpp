@@ -309,15 +309,34 @@ TEST(WriteFaults, MissingRightsKeepTheOldFileAndSayWhy)
     }
 }
 
-// Every writer of both files, in a program that has loaded its list and applied its settings.
-std::vector<IoResult> writeEverything(ListFile& listFile, GameList& list, const ConfigFile& configFile,
-                                      RecordingControls& controls)
-{
-    list.append(list.count() + 1, {"Myst", "", "", "", ""});
-    return {listFile.RewriteListFile(list), listFile.AppendListRecord({"Myst", "", "", "", ""}),
-            listFile.ClearListFile(), configFile.applyAtStartup(controls),
-            configFile.storeAndApply(controls)};
-}
+// A program that has loaded its list and applied its settings from a folder holding the old files.
+struct RunningProgram {
+    explicit RunningProgram(const QString& folder)
+        : listFile(folder)
+        , configFile(folder)
+    {
+        writeBytes(listFile.primaryListPath(), kOldList);
+        writeBytes(configFile.path(), kOldSettings);
+        started = listFile.LoadListFile(list).outcome == ListFile::LoadOutcome::Loaded &&
+                  configFile.applyAtStartup(controls).ok();
+        controls.log.clear();
+    }
+
+    // Every writer of both files.
+    std::vector<IoResult> writeEverything()
+    {
+        list.append(list.count() + 1, {"Myst", "", "", "", ""});
+        return {listFile.RewriteListFile(list), listFile.AppendListRecord({"Myst", "", "", "", ""}),
+                listFile.ClearListFile(), configFile.applyAtStartup(controls),
+                configFile.storeAndApply(controls)};
+    }
+
+    ListFile listFile;
+    const ConfigFile configFile;
+    GameList list;
+    RecordingControls controls;
+    bool started = false;
+};
 
 // The program keeps running while its folder goes away, or while its files turn into folders; every writer
 // then fails with a message, applies no setting, and nothing is created in place of what went away.
@@ -327,44 +346,31 @@ TEST(WriteFaults, AFolderThatGoesAwayOrTakesTheFilesPlace)
         QTemporaryDir outer;
         const QString folder = outer.filePath(QStringLiteral("program"));
         ASSERT_TRUE(QDir().mkpath(folder));
-        ListFile listFile(folder);
-        const ConfigFile configFile(folder);
-        writeBytes(listFile.primaryListPath(), kOldList);
-        writeBytes(configFile.path(), kOldSettings);
-        GameList list;
-        RecordingControls controls;
-        ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
-        ASSERT_TRUE(configFile.applyAtStartup(controls).ok());
+        RunningProgram program(folder);
+        ASSERT_TRUE(program.started);
         ASSERT_TRUE(QDir(folder).removeRecursively());
-        controls.log.clear();
-        for (const IoResult& result : writeEverything(listFile, list, configFile, controls)) {
+        for (const IoResult& result : program.writeEverything()) {
             EXPECT_FALSE(result);
             EXPECT_TRUE(result.error.contains(QStringLiteral("не найден"))) << result.error.toStdString();
         }
-        EXPECT_EQ(controls.log, std::vector<std::string>{"LoadCursors"});
+        EXPECT_EQ(program.controls.log, std::vector<std::string>{"LoadCursors"});
         EXPECT_FALSE(QFileInfo::exists(folder)) << "nothing was created";
     }
     {
         QTemporaryDir folder;
-        ListFile listFile(folder.path());
-        const ConfigFile configFile(folder.path());
-        writeBytes(listFile.primaryListPath(), kOldList);
-        writeBytes(configFile.path(), kOldSettings);
-        GameList list;
-        RecordingControls controls;
-        ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
-        ASSERT_TRUE(configFile.applyAtStartup(controls).ok());
-        for (const QString& path : {listFile.primaryListPath(), configFile.path()}) {
+        RunningProgram program(folder.path());
+        ASSERT_TRUE(program.started);
+        const QString paths[] = {program.listFile.primaryListPath(), program.configFile.path()};
+        for (const QString& path : paths) {
             ASSERT_TRUE(QFile::remove(path));
             ASSERT_TRUE(QDir().mkdir(path));
         }
-        controls.log.clear();
-        for (const IoResult& result : writeEverything(listFile, list, configFile, controls)) {
+        for (const IoResult& result : program.writeEverything()) {
             EXPECT_FALSE(result);
             EXPECT_TRUE(result.error.contains(QStringLiteral("папка"))) << result.error.toStdString();
         }
-        EXPECT_EQ(controls.log, std::vector<std::string>{"LoadCursors"});
-        for (const QString& path : {listFile.primaryListPath(), configFile.path()}) {
+        EXPECT_EQ(program.controls.log, std::vector<std::string>{"LoadCursors"});
+        for (const QString& path : paths) {
             EXPECT_TRUE(QFileInfo(path).isDir());
             EXPECT_TRUE(QDir(path).isEmpty());
         }
