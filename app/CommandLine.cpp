@@ -23,8 +23,9 @@ void printPath(const QString& path)
     std::fputs(QFile::encodeName(path).append('\n').constData(), stdout);
 }
 
-// What QApplication reads from the command line itself: the desktop restores a session with -session, and a
-// user may choose a style or a display. They are taken here only so that they are not refused.
+// What QApplication reads from the command line itself: a desktop that restarts the program after logging in
+// passes its saved state, and a user may choose a style or a display. They are taken here only so that they
+// are not refused.
 void acceptQtOptions(QCommandLineParser& parser)
 {
     const char* const withValue[] = {"platform",        "platformpluginpath", "platformtheme", "plugin",
