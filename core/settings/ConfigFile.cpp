@@ -2,6 +2,7 @@
 
 #include "io/AtomicFile.h"
 #include "io/RegularFile.h"
+#include "io/SystemError.h"
 #include "settings/ApplySettings.h"
 #include "settings/SettingsControls.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include <fcntl.h>
@@ -17,14 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The system's text for an error number, or the run-time's "I/O error n" for a number without one.
-QString ioErrorText(int error)
-{
-    if (strerrordesc_np(error) == nullptr)
-        return QStringLiteral("I/O error %1").arg(error);
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 struct ReadOutcome {
     std::string bytes;
@@ -84,7 +76,7 @@ IoResult ConfigFile::applyAtStartup(SettingsControls& controls) const
     const IoResult applied = applySettingsBytes(read->bytes, controls);
     if (read->error == 0 || (!applied && applied.error != QLatin1String(kReadBeyondEndOfFile)))
         return applied;
-    return IoResult::failure(ioErrorText(read->error));
+    return IoResult::failure(SystemError::describe(read->error));
 }
 
 IoResult ConfigFile::storeAndApply(SettingsControls& controls) const
