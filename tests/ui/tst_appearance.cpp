@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <memory>
 #include <set>
 
@@ -359,9 +360,43 @@ void AppearanceTest::theTaskbarCheckBoxKeepsTheStandardPointer()
     }
 }
 
+// A few colours of every window and of every property, as the four schemes are drawn: red, green, blue.
+struct SchemeColour {
+    const char* window;
+    const char* control;
+    ColourProperty property;
+    std::array<QRgb, kColourSchemeCount> rgb;
+};
+
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kNavy = qRgb(0, 0, 128);
+constexpr QRgb kGolden = qRgb(254, 222, 1);
+constexpr QRgb kYellow = qRgb(255, 255, 0);
+constexpr QRgb kChartreuse = qRgb(128, 255, 0);
+constexpr QRgb kGreen = qRgb(0, 255, 0);
+
+const SchemeColour kSchemeColours[] = {
+    {"Form1", "ListView1", ColourProperty::Background, {qRgb(166, 202, 240), kBlack, kBlack, kBlack}},
+    {"Form1", "ListView1", ColourProperty::Text, {kBlack, kGolden, kChartreuse, kWhite}},
+    {"Form1", "RxLabel1", ColourProperty::Text, {kWhite, kGolden, kGreen, kWhite}},
+    {"Form1", "BitBtn3", ColourProperty::Text, {kNavy, kBlack, kBlack, kBlack}},
+    {"Form2", "Gauge1", ColourProperty::FilledPart, {qRgb(0, 128, 255), kYellow, kChartreuse, kWhite}},
+    {"Form2", "BitBtn1", ColourProperty::Text, {kNavy, kBlack, kBlack, kBlack}},
+    {"Form3", "Edit1", ColourProperty::Background, {qRgb(184, 208, 240), kBlack, kBlack, kBlack}},
+    {"Form3", "Label1", ColourProperty::Text, {qRgb(4, 39, 206), kBlack, kBlack, kBlack}},
+    {"Form4", "ListBox1", ColourProperty::Text, {kBlack, kGolden, kChartreuse, kWhite}},
+    {"Form4", "RxLabel4", ColourProperty::Text, {qRgb(0, 255, 255), kYellow, kGreen, kWhite}},
+    {"Form6", "ComboBox3", ColourProperty::Text, {kNavy, kGolden, kChartreuse, kWhite}},
+    {"Form6", "CheckBox2", ColourProperty::Text, {qRgb(18, 49, 197), kBlack, kBlack, kBlack}},
+    {"Form6", "RxLabel5", ColourProperty::Shadow, {kWhite, kBlack, kBlack, kBlack}},
+    {"Form5", "ComboBox2", ColourProperty::Background, {qRgb(141, 180, 231), kBlack, kBlack, kBlack}},
+    {"Form5", "RxLabel4", ColourProperty::Text, {kNavy, kGolden, kChartreuse, kWhite}},
+};
+
 void AppearanceTest::checkColours(int scheme)
 {
-    for (const ColourSetting& setting : colourSettings()) {
+    for (const SchemeColour& setting : kSchemeColours) {
         if (!window(setting.window))
             continue;
         const QWidget* shown = control(setting.window, setting.control);
@@ -372,7 +407,7 @@ void AppearanceTest::checkColours(int scheme)
         QVERIFY2(shown, qPrintable(where));
         const std::vector<QColor> colours = shownColours(shown, setting.property);
         QVERIFY2(!colours.empty(), qPrintable(where));
-        const QColor expected = colourFromBgr(setting.bgr[static_cast<std::size_t>(scheme)]);
+        const QColor expected = QColor::fromRgb(setting.rgb[static_cast<std::size_t>(scheme)]);
         for (const QColor& colour : colours)
             QVERIFY2(colour == expected, qPrintable(where + QStringLiteral(": ") + colour.name() +
                                                     QStringLiteral(" instead of ") + expected.name()));
@@ -385,7 +420,6 @@ void AppearanceTest::everyColourSettingShowsItsSchemeInAnyOrder()
         program_->appearance.ApplyColourScheme(scheme);
         checkColours(scheme);
     }
-    // A few values by their look, beside the table's numbers.
     program_->appearance.ApplyColourScheme(2);
     const QPalette list = control("Form1", "ListView1")->palette();
     QCOMPARE(list.color(QPalette::Base), QColor(Qt::black));

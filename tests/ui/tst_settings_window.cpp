@@ -164,6 +164,8 @@ QString SettingsWindowTest::state()
         .arg(shell.taskbarButtonShown ? 1 : 0);
 }
 
+// The start-up rules are the core's and are tested there byte for byte; these rows show that each byte
+// reaches its control in this window and that a stop is reported.
 void SettingsWindowTest::startupAppliesEveryStoredSetting_data()
 {
     QTest::addColumn<std::optional<QByteArray>>("stored");
@@ -198,21 +200,6 @@ void SettingsWindowTest::startupAppliesEveryStoredSetting_data()
                "cursors 1, grid 1 (1 1), slider 2, picture 2, preview shown, tray 0 (0), maximised 0 "
                "(0), scheme 1, taskbar 1 (1)")
         << allOne << QString();
-    QTest::newRow("indexes beyond their lists")
-        << std::optional(bytes({5, 1, 1, 1, 1, 4, 1}))
-        << QStringLiteral(
-               "cursors -1, grid 1 (1 1), slider 1, picture 1, preview shown, tray 1 (1), maximised 1 "
-               "(1), scheme -1, taskbar 1 (1)")
-        << QStringList{QStringLiteral("LoadCursors"), QStringLiteral("cursors -1"),
-                       QStringLiteral("scheme -1")}
-        << QString();
-    QTest::newRow("three bytes")
-        << std::optional(bytes({0, 1, 4}))
-        << QStringLiteral(
-               "cursors 0, grid 1 (1 1), slider 4, picture 4, preview shown, tray 1 (1), maximised 0 "
-               "(0), scheme -1, taskbar 1 (1)")
-        << QStringList{QStringLiteral("LoadCursors"), QStringLiteral("cursors 0")}
-        << QStringLiteral("Read beyond end of file");
     QTest::newRow("tray picture 7")
         << std::optional(bytes({1, 1, 7, 0, 1, 1, 0}))
         << QStringLiteral(

@@ -1,5 +1,5 @@
 #include "widgets/ApplicationSetup.h"
-#include "widgets/FileDetailsDelegate.h"
+#include "widgets/RussianFileDetails.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -110,13 +110,19 @@ void StandardDialogsTest::fileDetailsReadRussian()
     const QModelIndex root = files.setRootPath(folder.path());
     QTRY_COMPARE(files.rowCount(root), 2);
     const QModelIndex list = files.index(folder.filePath(QStringLiteral("gamelist.lu")), 1);
-    QCOMPARE(FileDetailsDelegate::russianText(files, list), QStringLiteral("2,25 КБ"));
-    const QString date = FileDetailsDelegate::russianText(files, list.siblingAtColumn(3));
+    QCOMPARE(RussianFileDetails::russianText(files, list), QStringLiteral("2,25 КБ"));
+    const QString date = RussianFileDetails::russianText(files, list.siblingAtColumn(3));
     QCOMPARE(date, QLocale(QLocale::Russian).toString(files.lastModified(list), QLocale::ShortFormat));
     QVERIFY2(!date.contains(latinWord), qPrintable(date));
     const QModelIndex sub = files.index(folder.filePath(QStringLiteral("sub")), 2);
     QCOMPARE(files.data(sub).toString(), QStringLiteral("Папка"));
-    QVERIFY(FileDetailsDelegate::russianText(files, sub.siblingAtColumn(1)).isEmpty());
+    QVERIFY(RussianFileDetails::russianText(files, sub.siblingAtColumn(1)).isEmpty());
+
+    // The file dialog sees the files through these details.
+    RussianFileDetails details;
+    details.setSourceModel(&files);
+    QCOMPARE(details.data(details.mapFromSource(list)).toString(), QStringLiteral("2,25 КБ"));
+    QCOMPARE(details.data(details.mapFromSource(sub)).toString(), QStringLiteral("Папка"));
 }
 
 void StandardDialogsTest::everyWindowCarriesTheEmblem()

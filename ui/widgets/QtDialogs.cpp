@@ -1,10 +1,9 @@
 #include "QtDialogs.h"
 
-#include "FileDetailsDelegate.h"
+#include "RussianFileDetails.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QTreeView>
 
 namespace {
 
@@ -37,8 +36,7 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogOptions& o
     if (!options.proposedName.isEmpty())
         dialog.selectFile(options.proposedName);
     dialog.setSizeGripEnabled(true);
-    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
-        FileDetailsDelegate::showIn(details);
+    dialog.setProxyModel(new RussianFileDetails(&dialog));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

@@ -1,10 +1,8 @@
-#include "FileDetailsDelegate.h"
+#include "RussianFileDetails.h"
 
 #include <QDateTime>
 #include <QFileSystemModel>
-#include <QHeaderView>
 #include <QLocale>
-#include <QTreeView>
 
 #include <array>
 
@@ -34,15 +32,7 @@ QString russianSize(qint64 bytes)
 
 } // namespace
 
-void FileDetailsDelegate::showIn(QTreeView* details)
-{
-    details->setItemDelegate(new FileDetailsDelegate(details));
-    const int margin = details->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, details);
-    const int dateWidth = details->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 00:00"));
-    details->header()->resizeSection(kDateColumn, dateWidth + 4 * margin);
-}
-
-QString FileDetailsDelegate::russianText(const QFileSystemModel& files, const QModelIndex& index)
+QString RussianFileDetails::russianText(const QFileSystemModel& files, const QModelIndex& index)
 {
     switch (index.column()) {
     case kSizeColumn:
@@ -55,13 +45,14 @@ QString FileDetailsDelegate::russianText(const QFileSystemModel& files, const QM
     }
 }
 
-void FileDetailsDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+QVariant RussianFileDetails::data(const QModelIndex& index, int role) const
 {
-    QStyledItemDelegate::initStyleOption(option, index);
-    const auto* files = qobject_cast<const QFileSystemModel*>(index.model());
-    if (!files)
-        return;
-    const QString text = russianText(*files, index);
-    if (!text.isNull())
-        option->text = text;
+    if (role == Qt::DisplayRole) {
+        if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+            const QString text = russianText(*files, mapToSource(index));
+            if (!text.isNull())
+                return text;
+        }
+    }
+    return QIdentityProxyModel::data(index, role);
 }
