@@ -3,46 +3,38 @@
 #include "list/GameList.h"
 #include "list/ListFormat.h"
 #include "list/Vocabulary.h"
+#include "text/Cp1251.h"
 
+#include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 // The largest list the program keeps, with fields of realistic length: titles of series that share long
-// prefixes ("Need for Speed: ", "Star Wars: Knights of the ..."), as a long list of one person's games has
-// them, the 20 genres of the add dialog, the 7 difficulty levels, dates and disc counts. About 3.5 MB as a
-// list file.
+// beginnings, in Russian and in English ("Хроники Тёмного Леса 3: часть 00412"), as a long list of one
+// person's games has them, so that a comparison of two titles of one series reads some forty bytes before
+// they differ; the 20 genres of the add dialog, the 7 difficulty levels, dates and disc counts. About 3.5 MB
+// as a list file.
 inline constexpr std::size_t kLargestList = 65535;
 
 inline Text realisticTitle(std::mt19937& random, std::size_t index)
 {
-    static const char* const series[] = {
-        "Need for Speed: ",
-        "Need for Speed: Most Wanted ",
-        "Star Wars: Knights of the Old Republic ",
-        "Star Wars: Jedi Knight ",
-        "The Elder Scrolls ",
-        "The Elder Scrolls IV: ",
-        "Heroes of Might and Magic ",
-        "Might and Magic ",
-        "Command & Conquer: Red Alert ",
-        "Command & Conquer: ",
-        "Tom Clancy's Splinter Cell ",
-        "Tom Clancy's Rainbow Six ",
-        "Grand Theft Auto ",
-        "Prince of Persia: ",
-        "\xC2\xEE\xE9\xED\xE0 \xE8 \xEC\xE8\xF0: ",
-        "",
-    };
-    static const char letters[] =
-        "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC0\xC1\xC2\xE0\xE1\xE2";
-    std::uniform_int_distribution<std::size_t> seriesIndex(0, std::size(series) - 1);
-    std::uniform_int_distribution<std::size_t> subtitleLength(3, 20);
-    std::uniform_int_distribution<std::size_t> letter(0, sizeof(letters) - 2);
-    Text title = series[seriesIndex(random)];
-    const std::size_t length = subtitleLength(random);
-    for (std::size_t i = 0; i < length; ++i)
-        title.push_back(letters[letter(random)]);
-    return title + ' ' + std::to_string(index);
+    static const std::vector<Text> series = [] {
+        std::vector<Text> names;
+        for (const char* name :
+             {"Хроники Тёмного Леса", "Сталкер: Тень Чернобыля", "Космические рейнджеры", "Проклятые земли",
+              "Вангеры: Хроники Тёмного Леса", "The Elder Scrolls Chronicles", "Heroes of Might and Magic",
+              "Warcraft: Orcs and Humans", "Star Wars: Knights of the Old Republic",
+              "Need for Speed: Most Wanted", "Tom Clancy's Splinter Cell"})
+            names.push_back(Cp1251::fromUtf8(name));
+        return names;
+    }();
+    static const Text part = Cp1251::fromUtf8(": часть ");
+    std::uniform_int_distribution<std::size_t> seriesIndex(0, series.size() - 1);
+    std::uniform_int_distribution<int> volume(1, 9);
+    char number[8];
+    std::snprintf(number, sizeof number, "%05zu", index % 100000);
+    return series[seriesIndex(random)] + ' ' + std::to_string(volume(random)) + part + number;
 }
 
 inline GameFields realisticGame(std::mt19937& random, std::size_t index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiskFolder.h"
 #include "ListFixture.h"
 #include "Unit1/TForm1.h"
 #include "io/AtomicFile.h"
@@ -9,14 +10,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-// The main window over a list file of realistic games, shown without a screen. What a window benchmark times
-// is what the user waits for: a command from its handler until the window has handled what the command left
+// The main window over a list file of realistic games, shown without a screen, in a folder on the disk of the
+// build tree, so that the commands that write the list wait for the disk. What a window benchmark times is
+// what the user waits for: a command from its handler until the window has handled what the command left
 // pending and has been drawn again.
 class MainWindowFixture {
 public:
@@ -64,7 +65,7 @@ public:
     }
 
 private:
-    QTemporaryDir folder_;
+    DiskFolder folder_;
     std::string listBytes_;
     QtDialogs dialogs_;
     std::unique_ptr<TForm1> window_;

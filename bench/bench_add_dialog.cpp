@@ -1,3 +1,4 @@
+#include "DiskFolder.h"
 #include "ListFixture.h"
 #include "Unit6/TForm6.h"
 #include "io/AtomicFile.h"
@@ -9,7 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@
 namespace {
 
 struct AddDialogFixture {
-    QTemporaryDir folder;
+    DiskFolder folder;
     GameList list;
     ListFile listFile{folder.path()};
     std::string listBytes;

@@ -1,3 +1,4 @@
+#include "DiskFolder.h"
 #include "ListFixture.h"
 #include "Unit4/TForm4.h"
 #include "commands/EditGame.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -19,7 +19,7 @@
 namespace {
 
 struct LargestEditedList {
-    QTemporaryDir folder;
+    DiskFolder folder;
     ListFile listFile{folder.path()};
     GameList list;
     // The middle game is edited, so the duplicate test and the rewrite cover the whole list either way.

@@ -75,7 +75,7 @@ void GameStore::permuteFields(const std::vector<std::size_t>& order)
 {
     assert(order.size() == places_.size());
     // Follow each cycle of the permutation, so every game's places move once.
-    std::vector<bool> placed(order.size());
+    std::vector<unsigned char> placed(order.size());
     for (std::size_t start = 0; start < order.size(); ++start) {
         if (placed[start])
             continue;
@@ -83,11 +83,11 @@ void GameStore::permuteFields(const std::vector<std::size_t>& order)
         std::size_t i = start;
         while (order[i] != start) {
             places_[i] = places_[order[i]];
-            placed[i] = true;
+            placed[i] = 1;
             i = order[i];
         }
         places_[i] = first;
-        placed[i] = true;
+        placed[i] = 1;
     }
 }
 

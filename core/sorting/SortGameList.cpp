@@ -4,12 +4,14 @@
 #include "list/SameTitle.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <span>
-#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,29 +123,35 @@ void orderGroup(std::span<std::size_t> group, const std::vector<std::size_t>& sm
     std::ranges::rotate_copy(cycle, cycle.begin() + static_cast<std::ptrdiff_t>(head), group.begin());
 }
 
-// The games ordered by their sort keys, and the rank of each key among the different keys. Each key is folded
-// once (Latin a to z to capitals) into one block, whose unsigned bytes then order as CompareSortKeys does.
-// The keys are sorted eight bytes at a time: a range is sorted by the next eight bytes of its keys, read as
-// one number, and only the runs that agree there and go on are sorted again by the eight bytes after. Titles
-// of a series share long beginnings; each of their bytes is so read once, not in every comparison.
+// Eight bytes at once, each Latin small letter a to z turned into its capital and every other byte kept, as
+// foldLatin does byte by byte. A byte is a small letter when its high bit is clear and its low seven bits lie
+// from 'a' to 'z'; the sums below stay within each byte, so the bytes do not disturb each other.
+std::uint64_t foldLatinBytes(std::uint64_t bytes)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHigh = 0x80 * kOnes;
+    const std::uint64_t low = bytes & ~kHigh;
+    const std::uint64_t fromA = low + (0x80 - 'a') * kOnes;
+    const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kOnes;
+    const std::uint64_t small = fromA & ~pastZ & ~bytes & kHigh;
+    return bytes - (small >> 2);
+}
+
+// The games ordered by their sort keys, and the rank of each key among the different keys. The keys are
+// sorted eight bytes at a time, folded as they are read, so that their unsigned bytes order as
+// CompareSortKeys does: a range is sorted by the next eight bytes of its keys, read as one number, and only
+// the runs that agree there and go on are sorted again by the eight bytes after. Titles of a series share
+// long beginnings; each of their bytes is so read once, not in every comparison.
 class RankedKeys {
 public:
     RankedKeys(const GameList& list, Field key)
-        : entries_(list.count())
+        : keys_(list.count())
+        , entries_(list.count())
         , rankOf_(list.count())
     {
-        std::size_t total = 0;
-        for (std::size_t i = 0; i < list.count(); ++i)
-            total += list.field(i, key).size();
-        block_.resize(total);
-        std::size_t offset = 0;
         for (std::size_t i = 0; i < list.count(); ++i) {
-            const std::string_view text = list.field(i, key);
-            std::ranges::transform(text, block_.begin() + static_cast<std::ptrdiff_t>(offset), [](char c) {
-                return static_cast<char>(foldLatin(static_cast<unsigned char>(c)));
-            });
-            entries_[i] = {0, 0, offset, text.size(), i};
-            offset += text.size();
+            keys_[i] = list.field(i, key);
+            entries_[i] = {0, i};
         }
         sortAndRank();
     }
@@ -162,16 +170,25 @@ public:
 
 private:
     static constexpr std::size_t kChunk = sizeof(std::uint64_t);
+    static constexpr int kLengthShift = 56;
+    // A range this long or longer, with at most kFewChunks different chunks, is sorted by counting them; the
+    // table of chunks has room for twice as many, so that a search in it is short.
+    static constexpr std::size_t kFewChunksFrom = 256;
+    static constexpr std::size_t kFewChunks = 256;
+    static constexpr int kChunkSlotBits = 9;
+    static constexpr std::size_t kChunkSlots = std::size_t{1} << kChunkSlotBits;
 
+    // Sixteen bytes, so that sorting moves little.
     struct Entry {
-        // The key's bytes from the depth that its range is sorted at, the first one highest, filled with zero
-        // bytes past the end, and how many of them the key has: a key that ends sorts before one that goes
-        // on.
+        // The key's folded bytes from the depth that its range is sorted at, the first one highest, filled
+        // with zero bytes past the end.
         std::uint64_t chunk;
-        std::size_t chunkLength;
-        std::size_t offset;
-        std::size_t length;
-        std::size_t game;
+        // How many of those bytes the key has, above the game's index: of two equal chunks, a key that ends
+        // sorts before one that goes on, and of two equal keys the earlier game comes first.
+        std::uint64_t lengthAndGame;
+
+        std::size_t game() const { return lengthAndGame & ((std::uint64_t{1} << kLengthShift) - 1); }
+        std::size_t chunkLength() const { return lengthAndGame >> kLengthShift; }
     };
 
     struct Range {
@@ -182,24 +199,72 @@ private:
 
     void readChunk(Entry& entry, std::size_t depth) const
     {
-        const std::size_t left = entry.length > depth ? entry.length - depth : 0;
-        entry.chunkLength = std::min(left, kChunk);
-        const char* bytes = block_.data() + entry.offset + depth;
+        const std::size_t game = entry.game();
+        const std::string_view key = keys_[game];
+        const std::size_t length = key.size() > depth ? std::min(key.size() - depth, kChunk) : 0;
         std::uint64_t value = 0;
-        if (entry.chunkLength == kChunk) {
-            std::memcpy(&value, bytes, kChunk);
+        if (length == kChunk) {
+            std::memcpy(&value, key.data() + depth, kChunk);
             if constexpr (std::endian::native == std::endian::little)
                 value = __builtin_bswap64(value);
         } else {
             for (std::size_t i = 0; i < kChunk; ++i)
-                value = value << 8 | (i < entry.chunkLength ? static_cast<unsigned char>(bytes[i]) : 0u);
+                value = value << 8 | (i < length ? static_cast<unsigned char>(key[depth + i]) : 0u);
         }
-        entry.chunk = value;
+        entry.chunk = foldLatinBytes(value);
+        entry.lengthAndGame = std::uint64_t{length} << kLengthShift | game;
+    }
+
+    // Sorts a range by its chunks in two passes over it, when it is long and holds few different chunks, as
+    // genres, difficulty levels, disc counts and the beginnings of titles do; false, with nothing done,
+    // otherwise. A range holds its games in list order, and equal chunks keep that order, as the sort by
+    // chunk and game gives them.
+    bool sortByFewChunks(const Range& range)
+    {
+        const std::size_t size = range.last - range.first;
+        if (size < kFewChunksFrom)
+            return false;
+        struct Slot {
+            std::uint64_t chunk = 0;
+            // The chunk's length + 1, 0 for a free slot.
+            std::size_t lengthMark = 0;
+            std::size_t start = 0;
+        };
+        std::array<Slot, kChunkSlots> slots{};
+        std::vector<Slot*> distinct;
+        slotOf_.resize(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            const Entry& entry = entries_[range.first + i];
+            const std::size_t lengthMark = entry.chunkLength() + 1;
+            std::size_t at = (entry.chunk * 0x9E3779B97F4A7C15 + lengthMark) >> (64 - kChunkSlotBits);
+            while (slots[at].lengthMark != 0 &&
+                   (slots[at].chunk != entry.chunk || slots[at].lengthMark != lengthMark))
+                at = (at + 1) % kChunkSlots;
+            if (slots[at].lengthMark == 0) {
+                if (distinct.size() == kFewChunks)
+                    return false;
+                slots[at] = {entry.chunk, lengthMark, 0};
+                distinct.push_back(&slots[at]);
+            }
+            ++slots[at].start;
+            slotOf_[i] = static_cast<std::uint16_t>(at);
+        }
+        std::ranges::sort(distinct, [](const Slot* a, const Slot* b) {
+            return a->chunk != b->chunk ? a->chunk < b->chunk : a->lengthMark < b->lengthMark;
+        });
+        std::size_t start = 0;
+        for (Slot* slot : distinct)
+            start += std::exchange(slot->start, start);
+        sorted_.resize(size);
+        for (std::size_t i = 0; i < size; ++i)
+            sorted_[slots[slotOf_[i]].start++] = entries_[range.first + i];
+        std::ranges::copy(sorted_, entries_.begin() + static_cast<std::ptrdiff_t>(range.first));
+        return true;
     }
 
     static bool sameChunk(const Entry& a, const Entry& b)
     {
-        return a.chunk == b.chunk && a.chunkLength == b.chunkLength;
+        return a.chunk == b.chunk && a.chunkLength() == b.chunkLength();
     }
 
     // Ranges wait on a stack, the leftmost on top, so that ranks are given in ascending order. Ties are
@@ -218,15 +283,11 @@ private:
             for (auto entry = first; entry != last; ++entry)
                 readChunk(*entry, range.depth);
             const auto before = [](const Entry& a, const Entry& b) {
-                if (a.chunk != b.chunk)
-                    return a.chunk < b.chunk;
-                if (a.chunkLength != b.chunkLength)
-                    return a.chunkLength < b.chunkLength;
-                return a.game < b.game;
+                return a.chunk != b.chunk ? a.chunk < b.chunk : a.lengthAndGame < b.lengthAndGame;
             };
             // Keys that agree on many more bytes, as equal long keys do, leave a run in order level after
             // level.
-            if (!std::is_sorted(first, last, before))
+            if (!std::is_sorted(first, last, before) && !sortByFewChunks(range))
                 std::sort(first, last, before);
             runs.clear();
             for (std::size_t begin = range.first; begin < range.last;) {
@@ -238,14 +299,14 @@ private:
             }
             for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
                 // A run whose keys all go on is told apart by the next bytes; any other holds equal keys.
-                if (run->last - run->first > 1 && entries_[run->first].chunkLength == kChunk)
+                if (run->last - run->first > 1 && entries_[run->first].chunkLength() == kChunk)
                     pending.push_back(*run);
                 else
                     pending.push_back({run->first, run->last, kRanked});
             }
             while (!pending.empty() && pending.back().depth == kRanked) {
                 for (std::size_t i = pending.back().first; i < pending.back().last; ++i)
-                    rankOf_[entries_[i].game] = rankCount_;
+                    rankOf_[entries_[i].game()] = rankCount_;
                 ++rankCount_;
                 pending.pop_back();
             }
@@ -255,8 +316,11 @@ private:
     // Marks a range on the stack whose keys are equal and sorted: it only waits for its rank.
     static constexpr std::size_t kRanked = SIZE_MAX;
 
-    std::string block_;
+    std::vector<std::string_view> keys_;
     std::vector<Entry> entries_;
+    // Room for sortByFewChunks, kept from range to range.
+    std::vector<std::uint16_t> slotOf_;
+    std::vector<Entry> sorted_;
     std::vector<std::size_t> rankOf_;
     std::size_t rankCount_ = 0;
 };

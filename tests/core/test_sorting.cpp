@@ -241,6 +241,24 @@ TEST(SortGameList, MatchesTheExchangeSortOnLongerLists)
     }
 }
 
+// Long lists whose keys, at some eight-byte step, hold fewer or more than a few hundred different values:
+// the sort counts few values and compares many.
+TEST(SortGameList, MatchesTheExchangeSortOnLongListsWithHundredsOfKeys)
+{
+    std::mt19937 random(5);
+    for (const std::size_t distinct : {200u, 256u, 257u, 300u, 1000u}) {
+        for (const char* beginning : {"", "Need for Speed: "}) {
+            std::vector<Text> keys(900);
+            for (auto& k : keys) {
+                const std::size_t pick = std::uniform_int_distribution<std::size_t>(0, distinct - 1)(random);
+                k = beginning + std::to_string(pick * 7919 % 100000) + (pick % 2 ? "a" : "A");
+            }
+            expectSameAsExchangeSort(keys, Field::Genre,
+                                     std::to_string(distinct) + " keys after \"" + beginning + "\"");
+        }
+    }
+}
+
 // Keys longer than the eight bytes that the sort takes at a time: long shared beginnings, endings of either
 // case that cross the eight-byte steps, zero bytes that must not pass for the end of a key, and equal long
 // keys.
@@ -260,6 +278,34 @@ TEST(SortGameList, MatchesTheExchangeSortOnLongKeysWithSharedBeginnings)
         for (auto& k : keys) {
             k = beginnings[random() % beginnings.size()] + endings[random() % endings.size()] +
                 endings[random() % endings.size()];
+        }
+        expectSameAsExchangeSort(keys, Field::Title, "round " + std::to_string(round));
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// The sort folds eight bytes at a time. Bytes at the edges of the Latin small letters, and the same edges
+// with the high bit set (0xE1 to 0xFA are Cyrillic letters, never folded), at every place of an eight-byte
+// step and beyond it.
+TEST(SortGameList, MatchesTheExchangeSortOnEveryByteNearTheLatinLetters)
+{
+    const std::vector<unsigned char> edges = {0x00, 0x1F, 0x40, 0x41, 0x5A, 0x5B, 0x60, 0x61,
+                                              0x62, 0x79, 0x7A, 0x7B, 0x7F, 0x80, 0xC0, 0xC1,
+                                              0xDA, 0xE0, 0xE1, 0xFA, 0xFB, 0xFF};
+    std::mt19937 random(3);
+    for (int round = 0; round < 400; ++round) {
+        const std::size_t count = std::uniform_int_distribution<std::size_t>(2, 50)(random);
+        const std::size_t length = std::uniform_int_distribution<std::size_t>(1, 19)(random);
+        std::vector<Text> keys(count);
+        for (auto& k : keys) {
+            // A shared beginning of "a" and "A" in turn, so that the differing bytes fall late in the key.
+            k.clear();
+            for (std::size_t i = 0; i + 1 < length; ++i)
+                k.push_back(random() % 2 ? 'a' : 'A');
+            k.push_back(static_cast<char>(edges[random() % edges.size()]));
+            if (random() % 3 == 0)
+                k.push_back(static_cast<char>(edges[random() % edges.size()]));
         }
         expectSameAsExchangeSort(keys, Field::Title, "round " + std::to_string(round));
         if (HasFatalFailure())

@@ -8,12 +8,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <QTransform>
 #include <QtMath>
 #include <qdrawutil.h>
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -146,23 +149,37 @@ template <typename Mark> void stackMarks(std::vector<Mark*>& side, double top, d
 }
 
 // How far the pie reaches to one side within a band of heights: its right edge for marks on the right, its
-// left edge for marks on the left; nothing where the band passes above or below it.
-std::optional<double> pieEdge(const QPainterPath& pie, double top, double bottom, bool right)
+// left edge for marks on the left; nothing where the band passes above or below it. The pie is given by the
+// outlines of its parts: within the band, a region reaches furthest at a point of its outline, so no union
+// of the parts is needed.
+std::optional<double> pieEdge(const std::vector<QPolygonF>& outline, double top, double bottom, bool right)
 {
-    const QRectF whole = pie.boundingRect();
-    QPainterPath band;
-    band.addRect(QRectF(whole.left() - 1, top, whole.width() + 2, bottom - top));
-    const QRectF reached = pie.intersected(band).boundingRect();
-    if (reached.isEmpty())
-        return std::nullopt;
-    return right ? reached.right() : reached.left();
+    std::optional<double> edge;
+    const auto reach = [&](double x) { edge = !edge ? x : right ? std::max(*edge, x) : std::min(*edge, x); };
+    for (const QPolygonF& polygon : outline) {
+        for (qsizetype i = 0; i < polygon.size(); ++i) {
+            QPointF a = polygon[i];
+            QPointF b = polygon[(i + 1) % polygon.size()];
+            if (a.y() > b.y())
+                std::swap(a, b);
+            if (b.y() < top || a.y() > bottom)
+                continue;
+            // The part of the side within the band ends where the side leaves it.
+            const auto xAt = [&](double y) {
+                return a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
+            };
+            reach(a.y() >= top ? a.x() : xAt(top));
+            reach(b.y() <= bottom ? b.x() : xAt(bottom));
+        }
+    }
+    return edge;
 }
 
 // Puts the marks in two columns, those of the right half of the pie right of its centre and the others left
 // of it, each column stacked within the chart's height, every mark beside the pie at its own height and
 // within the chart's width. The arrow then runs from the slice to the side of the mark that faces it.
 template <typename Mark>
-void placeMarks(std::vector<Mark>& marks, const QPainterPath& pie, const QRectF& inside)
+void placeMarks(std::vector<Mark>& marks, const std::vector<QPolygonF>& pie, const QRectF& inside)
 {
     std::vector<Mark*> columns[2];
     for (Mark& mark : marks)
@@ -306,10 +323,16 @@ const PieChart::Layout& PieChart::layout()
     std::ranges::stable_sort(built->shapes, {}, [](const Layout::Shape& s) { return s.top.center().y(); });
 
     // The pie in the middle of the chart; the marks in two columns beside it, within the chart's frame.
-    QPainterPath pie;
-    for (const Layout::Shape& shape : built->shapes)
-        pie |= shape.surface | shape.rim | shape.faces;
-    pie.setFillRule(Qt::WindingFill);
+    // The curves are cut into straight sides at sixteen times the size, so that they follow the arcs to a
+    // few hundredths of a pixel.
+    constexpr double kFine = 16;
+    std::vector<QPolygonF> pie;
+    for (const Layout::Shape& shape : built->shapes) {
+        for (const QPainterPath* part : {&shape.surface, &shape.rim, &shape.faces}) {
+            for (const QPolygonF& polygon : part->toSubpathPolygons(QTransform::fromScale(kFine, kFine)))
+                pie.push_back(QTransform::fromScale(1 / kFine, 1 / kFine).map(polygon));
+        }
+    }
     // The pie's centre is the chart's, its depth counted, wherever the largest slice stands out.
     const QPointF centre = QRectF(rect()).center() - QPointF(0, kDepth / 2);
     built->origin = QPointF(std::round(centre.x()), std::round(centre.y()));
