@@ -48,12 +48,26 @@ int GameListModel::columnCount(const QModelIndex& parent) const
 
 QVariant GameListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
         return {};
     const auto row = static_cast<std::size_t>(index.row());
+    if (index.column() == 0 && role == Qt::AccessibleTextRole)
+        return gameForReading(row);
+    if (index.column() == 0 && role == Qt::AccessibleDescriptionRole)
+        return QStringLiteral("№ ") + QString::number(list_.position(row));
+    if (role != Qt::DisplayRole)
+        return {};
     if (index.column() == 0)
         return QString::number(list_.position(row));
     return Cp1251::toShown(list_.field(row, static_cast<Field>(index.column())));
+}
+
+QString GameListModel::gameForReading(std::size_t row) const
+{
+    const auto shown = [&](Field field) { return Cp1251::toShown(list_.field(row, field)); };
+    return QStringLiteral("%1; жанр: %2; сложность: %3; дата: %4; дисков: %5")
+        .arg(shown(Field::Title), shown(Field::Genre), shown(Field::Difficulty), shown(Field::Date),
+             shown(Field::Discs));
 }
 
 QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -7,7 +7,8 @@
 class GameList;
 
 // The game list as the main window's table shows it: column 0 the position, columns 1 to 5 the fields.
-// Texts are turned into Unicode only for the cells that are drawn.
+// Texts are turned into Unicode only for the cells that are drawn. A screen reader reads a game from the
+// row's first cell: its title first, then genre, difficulty, date and discs, with the position after them.
 class GameListModel final : public QAbstractTableModel, private GameListObserver {
     Q_OBJECT
 
@@ -35,6 +36,8 @@ private:
     void listReset() override;
     void gamesChanged(std::size_t first, std::size_t last) override;
     void selectionChanged() override;
+
+    QString gameForReading(std::size_t row) const;
 
     GameList& list_;
 };

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "GameListModel.h"
+#include "MoveArrow.h"
 #include "commands/MainCommands.h"
 #include "sorting/MoveGame.h"
 #include "sorting/SortGameList.h"

@@ -17,6 +17,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class MoveArrow;
 class QPushButton;
 class QTableView;
 class ShadowLabel;
@@ -114,8 +115,8 @@ private:
     QPushButton* BitBtn2 = nullptr;
     QPushButton* BitBtn4 = nullptr;
     QPushButton* BitBtn1 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Image4 = nullptr;
+    MoveArrow* Image3 = nullptr;
+    MoveArrow* Image4 = nullptr;
     QFrame* Bevel2 = nullptr;
     QFrame* Bevel3 = nullptr;
     QPushButton* BitBtn3 = nullptr;

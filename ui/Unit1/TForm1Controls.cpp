@@ -1,5 +1,6 @@
 // Building the main window: its controls, menus and layout.
 #include "GameListModel.h"
+#include "MoveArrow.h"
 #include "TForm1.h"
 #include "TrayIcon.h"
 #include "widgets/DesignLook.h"
@@ -60,12 +61,16 @@ QAction* menuItem(QMenu* menu, const char* name, const QString& caption, const Q
     return action;
 }
 
-QLabel* arrow(QWidget* parent, const char* name, const char* icon)
+// Both arrows share their hint; a screen reader tells them apart by name and description.
+MoveArrow* arrow(QWidget* parent, const char* name, const char* icon, const QString& readerName,
+                 const QString& readerDescription)
 {
-    auto* label = control<QLabel>(parent, name);
+    auto* label = control<MoveArrow>(parent, name);
     label->setPixmap(picture(icon).pixmap(15, 29));
     label->resize(15, 29);
     label->setToolTip(QStringLiteral("Сортировка списка"));
+    label->setAccessibleName(readerName);
+    label->setAccessibleDescription(readerDescription);
     label->setMouseTracking(true);
     label->setFocusPolicy(Qt::NoFocus);
     return label;
@@ -118,6 +123,7 @@ void TForm1::createControls()
     Image2->resize(237, 44);
 
     createListView();
+    RxLabel1->setBuddy(ListView1);
 
     BitBtn2 = mainButton(Client, "BitBtn2", QStringLiteral("Добавить"), "add",
                          QStringLiteral("Добавить новую игру в список"));
@@ -126,6 +132,8 @@ void TForm1::createControls()
     BitBtn1 = mainButton(Client, "BitBtn1", QStringLiteral("Удалить"), "delete",
                          QStringLiteral("Удалить игру из списка"));
     BitBtn3 = mainButton(Client, "BitBtn3", QStringLiteral("Выход"), "exit", {});
+    // No hint shows for it, but a screen reader tells what each button does.
+    BitBtn3->setAccessibleDescription(QStringLiteral("Закрыть программу"));
     BitBtn1->setMouseTracking(true);
     BitBtn1->installEventFilter(this);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
@@ -135,10 +143,14 @@ void TForm1::createControls()
 
     Bevel2 = arrowFrame(Client, "Bevel2");
     Bevel3 = arrowFrame(Client, "Bevel3");
-    Image3 = arrow(Client, "Image3", "arrow_down");
-    Image4 = arrow(Client, "Image4", "arrow_up");
+    Image3 = arrow(Client, "Image3", "arrow_down", QStringLiteral("Переместить вниз"),
+                   QStringLiteral("Переместить выбранную игру на строку вниз"));
+    Image4 = arrow(Client, "Image4", "arrow_up", QStringLiteral("Переместить вверх"),
+                   QStringLiteral("Переместить выбранную игру на строку вверх"));
     Image3->installEventFilter(this);
     Image4->installEventFilter(this);
+    connect(Image3, &MoveArrow::pressed, this, &TForm1::Image3Click);
+    connect(Image4, &MoveArrow::pressed, this, &TForm1::Image4Click);
 
     setTabOrder(BitBtn2, BitBtn4);
     setTabOrder(BitBtn4, BitBtn1);

@@ -1,5 +1,7 @@
 #include "PieChart.h"
 
+#include "PieChartAccessible.h"
+
 #include "text/Cp1251.h"
 #include "widgets/DesignLook.h"
 #include "widgets/ItemFocusDelegate.h"
@@ -64,16 +66,16 @@ QPointF onEllipse(const QRectF& rect, double degrees)
                                    -rect.height() / 2 * std::sin(radians(degrees)));
 }
 
+} // namespace
+
 // A genre from a damaged list can be megabytes long: the mark shows its beginning, as the genre list does.
-QString markText(const PieSlice& slice)
+QString PieChart::markText(const PieSlice& slice)
 {
     const QString label = Cp1251::toShown(slice.label);
     if (slice.share.empty())
         return label;
     return label + QLatin1Char(' ') + QString::fromLatin1(slice.share) + QLatin1Char('%');
 }
-
-} // namespace
 
 struct PieChart::Layout {
     struct Shape {
@@ -209,18 +211,21 @@ PieChart::PieChart(QWidget* parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
+    PieChartAccessible::install();
 }
 
 void PieChart::showTally(const GenreTally& tally)
 {
     slices_ = PieSlices(tally);
     forgetLayout();
+    PieChartAccessible::announceSlices(this);
 }
 
 void PieChart::clear()
 {
     slices_.clear();
     forgetLayout();
+    PieChartAccessible::announceSlices(this);
 }
 
 std::vector<QRectF> PieChart::markFrames()

@@ -21,6 +21,8 @@ public:
     // Removes every slice; only the background stays.
     void clear();
     const std::vector<PieSlice>& slices() const { return slices_; }
+    // What the mark of a slice reads: its label and its share.
+    static QString markText(const PieSlice& slice);
     // Where the marks' frames are drawn, in the chart's coordinates.
     std::vector<QRectF> markFrames();
 

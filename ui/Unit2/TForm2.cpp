@@ -84,6 +84,7 @@ public:
         steps_ = steps;
         done_ = 0;
         gauge_.setRange(0, static_cast<int>(steps));
+        gauge_.setValue(0);
         clock_.start();
         nextMove_ = kMoveInterval;
     }
@@ -138,6 +139,7 @@ void TForm2::createControls()
     Image1->setScaledContents(true);
 
     Chart1 = control<PieChart>(this, "Chart1");
+    Chart1->setAccessibleName(QStringLiteral("Диаграмма жанров"));
     keepPlaceWhenHidden(Chart1);
 
     Gauge1 = control<QProgressBar>(this, "Gauge1");
@@ -152,6 +154,9 @@ void TForm2::createControls()
     gaugePalette.setColor(QPalette::HighlightedText, Qt::white);
     Gauge1->setPalette(gaugePalette);
     keepPlaceWhenHidden(Gauge1);
+    Gauge1->setAccessibleName(QStringLiteral("Подсчёт статистики"));
+    // A gauge that has not run yet reads as nothing done rather than as Qt's -1.
+    Gauge1->setValue(0);
     Gauge1->hide();
 
     model_ = new GenreTallyModel(this);
@@ -160,6 +165,7 @@ void TForm2::createControls()
     ListView1->setColumnWidth(0, kGenreColumnWidth);
     ListView1->setColumnWidth(1, kCountColumnWidth);
     ListView1->setFixedHeight(kListHeight);
+    ListView1->setAccessibleName(QStringLiteral("Жанры"));
     keepPlaceWhenHidden(ListView1);
 
     auto* gaugeRow = new QHBoxLayout;
@@ -222,8 +228,9 @@ QWidget* TForm2::createReportBlock()
     for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
         const auto& [caption, value] = lines[static_cast<std::size_t>(row)];
         const QByteArray name = "RxLabel" + QByteArray::number(row + 2);
-        rows->addWidget(shadowLabel(frame, name.constData(), caption, kOrange, captionFont, 1), row, 0,
-                        Qt::AlignRight);
+        ShadowLabel* captionLabel = shadowLabel(frame, name.constData(), caption, kOrange, captionFont, 1);
+        captionLabel->setBuddy(value);
+        rows->addWidget(captionLabel, row, 0, Qt::AlignRight);
         rows->addWidget(value, row, 1, Qt::AlignLeft);
     }
     rows->setColumnStretch(1, 1);

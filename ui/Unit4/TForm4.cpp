@@ -184,6 +184,16 @@ void TForm4::createControls()
     SpinEdit1->setMaxLength(kNumberLimit);
     SpinEdit1->setGeometry(strip + (stripWidth - kNumberFieldWidth) / 2, 97, kNumberFieldWidth, kFieldHeight);
     BitBtn2 = addButton("BitBtn2", QStringLiteral("Не Оk"), QStringLiteral(":/Unit4/cross.svg"), 161);
+
+    // A screen reader names each field by the caption over it; the genre box's typing field too, so that the
+    // box is not read as the genre it shows.
+    RxLabel1->setBuddy(SpinEdit1);
+    RxLabel2->setBuddy(ComboBox2);
+    RxLabel3->setBuddy(Edit1);
+    RxLabel4->setBuddy(Edit3);
+    RxLabel5->setBuddy(ListBox1);
+    RxLabel6->setBuddy(SpinEdit2);
+    ComboBox2->lineEdit()->setAccessibleName(RxLabel2->text());
 }
 
 void TForm4::applyDesignColours()

@@ -166,6 +166,15 @@ void TForm6::createControls()
     SpinEdit1->setMaxLength(kDiscDigits);
     SpinEdit1->setValue(1);
 
+    // A screen reader names each field by the caption over it, the alternatives by their check boxes.
+    RxLabel1->setBuddy(Edit1);
+    RxLabel2->setBuddy(ComboBox1);
+    RxLabel3->setBuddy(Edit3);
+    RxLabel4->setBuddy(ComboBox3);
+    RxLabel5->setBuddy(SpinEdit1);
+    Edit2->setAccessibleName(CheckBox1->text());
+    ComboBox2->setAccessibleName(CheckBox2->text());
+
     Label4 = control<QLabel>(this, "Label4", QStringLiteral("Заполните все поля !"));
     Label4->setAlignment(Qt::AlignCenter);
     Label4->hide();

@@ -147,6 +147,11 @@ void TForm5::createControls()
     BitBtn1 = pictureButton(this, "BitBtn1", QStringLiteral("ОК"), QIcon(QStringLiteral(":/options/ok.svg")));
     BitBtn2 =
         pictureButton(this, "BitBtn2", QStringLiteral("Выход"), QIcon(QStringLiteral(":/options/exit.svg")));
+
+    // A screen reader names the lists and the slider by their headings, not by the values they show.
+    RxLabel4->setBuddy(ComboBox1);
+    RxLabel5->setBuddy(ComboBox2);
+    RxLabel1->setBuddy(TrackBar1);
 }
 
 // The designed colours, which hold until start-up applies the stored colour scheme.

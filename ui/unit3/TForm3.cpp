@@ -131,6 +131,7 @@ void TForm3::createControls()
     RxLabel3 = control<QLabel>(this, "RxLabel3", QStringLiteral("ICQ Uin:"));
     Edit1 = control<QLineEdit>(this, "Edit1", kIcqNumber);
     Edit1->setReadOnly(true);
+    RxLabel3->setBuddy(Edit1);
 
     Label1 = control<QLabel>(
         this, "Label1",

@@ -4,8 +4,22 @@
 #include "FormActivation.h"
 #include "WindowInput.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QWindow>
+
+namespace {
+
+// A screen reader takes every child window for a dialog, named by its caption; Qt would call a plain window
+// widget a filler.
+QAccessibleInterface* dialogInterface(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("ChildWindow"))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+}
+
+} // namespace
 
 ChildWindow::ChildWindow(QWidget* mainWindow)
     : QWidget(nullptr, CloseOnlyTitleBar::kWindowFlags)
@@ -16,6 +30,11 @@ ChildWindow::ChildWindow(QWidget* mainWindow)
     // Only closing the main window ends the program, whatever child windows are open then.
     setAttribute(Qt::WA_QuitOnClose, false);
     FormActivation::track(this, [this] { FormActivate(); });
+    static const bool dialogsDescribed = [] {
+        QAccessible::installFactory(dialogInterface);
+        return true;
+    }();
+    Q_UNUSED(dialogsDescribed);
 }
 
 void ChildWindow::openOverMainWindow()

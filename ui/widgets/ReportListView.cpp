@@ -3,6 +3,7 @@
 #include "DesignLook.h"
 #include "ItemFocusDelegate.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -87,6 +88,7 @@ void ReportListView::keyPressEvent(QKeyEvent* event)
         !selectionModel()->hasSelection()) {
         selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(current);
+        announceCurrentRow();
         event->accept();
         return;
     }
@@ -118,8 +120,29 @@ void ReportListView::paintEvent(QPaintEvent* event)
                                       selectionModel()->isRowSelected(current.row(), current.parent()));
 }
 
+// Tells a screen reader that the focus is on the current row, as Qt does when the current row changes.
+void ReportListView::announceCurrentRow()
+{
+    const QModelIndex current = currentIndex();
+    if (!QAccessible::isActive() || !hasFocus() || !current.isValid())
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(list->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
+}
+
 void ReportListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    if (current.isValid() && current.column() != 0) {
+        updateRow(previous);
+        selectionModel()->setCurrentIndex(current.siblingAtColumn(0), QItemSelectionModel::NoUpdate);
+        return;
+    }
     QTableView::currentChanged(current, previous);
     updateRow(previous);
     updateRow(current);
@@ -129,6 +152,9 @@ void ReportListView::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
     updateRow(currentIndex());
+    // Qt tells of the list taking the focus once this handler has returned; the chosen row follows it.
+    if (selectionModel() && selectionModel()->isRowSelected(currentIndex().row(), rootIndex()))
+        QMetaObject::invokeMethod(this, &ReportListView::announceCurrentRow, Qt::QueuedConnection);
 }
 
 void ReportListView::focusOutEvent(QFocusEvent* event)

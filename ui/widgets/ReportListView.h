@@ -9,6 +9,10 @@
 // The keyboard moves from row to row, never from cell to cell: Up and Down, Home and End, Page Up and Page
 // Down choose a row, and the focus frame surrounds the whole row. Tab and Shift+Tab leave the list for the
 // next control of the window.
+//
+// A screen reader reads the list by rows: the current cell is always the row's first, whose model gives the
+// row's text for reading, and the row is told whenever the list takes the focus with a row chosen and when
+// the first Down or Up chooses the row marked.
 class ReportListView final : public QTableView {
     Q_OBJECT
 
@@ -30,4 +34,5 @@ protected:
 private:
     QRect rowRect(const QModelIndex& index) const;
     void updateRow(const QModelIndex& index);
+    void announceCurrentRow();
 };

@@ -1,22 +1,18 @@
 #include "ShadowLabel.h"
 
+#include "ShadowLabelAccessible.h"
+
 #include <QPainter>
 
 ShadowLabel::ShadowLabel(const QString& text, QWidget* parent)
-    : QWidget(parent)
-    , text_(text)
+    : QLabel(parent)
 {
+    // Before the text is set: setting it tells Qt's accessibility, which then makes the label's interface.
+    ShadowLabelAccessible::install();
+    setTextFormat(Qt::PlainText);
+    setText(text);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
-}
-
-void ShadowLabel::setText(const QString& text)
-{
-    if (text_ == text)
-        return;
-    text_ = text;
-    updateGeometry();
-    update();
 }
 
 void ShadowLabel::setTextColor(const QColor& color)
@@ -44,22 +40,20 @@ void ShadowLabel::setShadowCorner(ShadowCorner corner)
     update();
 }
 
-void ShadowLabel::setAlignment(Qt::Alignment alignment)
+void ShadowLabel::setBuddy(QWidget* buddy)
 {
-    alignment_ = alignment;
-    update();
-}
-
-void ShadowLabel::setWordWrap(bool on)
-{
-    wordWrap_ = on;
-    update();
+    QLabel::setBuddy(buddy);
+    if (auto* value = qobject_cast<ShadowLabel*>(buddy))
+        value->caption_ = this;
+    // Qt names most controls by their label, but not lists and tables.
+    else if (buddy)
+        buddy->setAccessibleName(text().trimmed());
 }
 
 QSize ShadowLabel::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text_) + shadowSize_ + 1, metrics.height() + shadowSize_};
+    return {metrics.horizontalAdvance(text()) + shadowSize_ + 1, metrics.height() + shadowSize_};
 }
 
 void ShadowLabel::paintEvent(QPaintEvent*)
@@ -71,13 +65,13 @@ void ShadowLabel::paintEvent(QPaintEvent*)
     // The text leaves room for its shadow on the shadow's side.
     const QPoint textAt(left ? shadowSize_ : 0, above ? shadowSize_ : 0);
     const QRect area = rect().adjusted(0, 0, -shadowSize_, -shadowSize_).translated(textAt);
-    const int flags = static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0);
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     if (shadowSize_ > 0) {
         painter.setPen(shadowColor_);
         const int dx = left ? -shadowSize_ : shadowSize_;
         const int dy = above ? -shadowSize_ : shadowSize_;
-        painter.drawText(area.translated(dx, dy), flags, text_);
+        painter.drawText(area.translated(dx, dy), flags, text());
     }
     painter.setPen(textColor_);
-    painter.drawText(area, flags, text_);
+    painter.drawText(area, flags, text());
 }

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <QColor>
-#include <QWidget>
+#include <QLabel>
+#include <QPointer>
 
 // A caption with a drop shadow, drawn straight onto whatever lies behind it; one line unless it wraps words.
-class ShadowLabel final : public QWidget {
+// It is a QLabel for Qt's accessibility, which names a control by the label whose buddy it is and reads the
+// label's text, but it draws its text itself, as plain text.
+class ShadowLabel final : public QLabel {
     Q_OBJECT
 
 public:
     explicit ShadowLabel(const QString& text, QWidget* parent = nullptr);
 
-    QString text() const { return text_; }
-    void setText(const QString& text);
     QColor textColor() const { return textColor_; }
     void setTextColor(const QColor& color);
     QColor shadowColor() const { return shadowColor_; }
@@ -21,9 +22,12 @@ public:
     void setShadowSize(int pixels);
     enum class ShadowCorner { BelowRight, BelowLeft, AboveLeft, AboveRight };
     void setShadowCorner(ShadowCorner corner);
-    void setAlignment(Qt::Alignment alignment);
-    // Breaks the text into lines at word boundaries to fit the label's width.
-    void setWordWrap(bool on);
+
+    // The control that this caption stands over, which a screen reader names by the caption. A value label of
+    // the same kind is read with its caption before it ("Очки: 120").
+    void setBuddy(QWidget* buddy);
+    // The caption whose buddy this label is, if any.
+    ShadowLabel* caption() const { return caption_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -32,11 +36,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString text_;
     QColor textColor_ = Qt::black;
     QColor shadowColor_ = Qt::white;
     int shadowSize_ = 2;
     ShadowCorner shadowCorner_ = ShadowCorner::BelowRight;
-    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
-    bool wordWrap_ = false;
+    QPointer<ShadowLabel> caption_;
 };

@@ -1,5 +1,6 @@
 #include "SpinEdit.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -11,6 +12,12 @@ SpinEdit::SpinEdit(QWidget* parent)
     setKeyboardTracking(true);
     lineEdit()->setText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::changed);
+    connect(this, &SpinEdit::changed, this, [this] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleValueChangeEvent event(this, value());
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 int SpinEdit::value() const

@@ -7,6 +7,10 @@
 // to the nearer bound. The arrows stop at the bounds.
 class SpinEdit final : public QAbstractSpinBox {
     Q_OBJECT
+    // Qt's accessibility reads a spin box's number and range by these names.
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY changed)
+    Q_PROPERTY(int minimum READ minimum)
+    Q_PROPERTY(int maximum READ maximum)
 
 public:
     explicit SpinEdit(QWidget* parent = nullptr);

@@ -1,0 +1,9 @@
+#include "MoveArrow.h"
+
+#include "MoveArrowAccessible.h"
+
+MoveArrow::MoveArrow(QWidget* parent)
+    : QLabel(parent)
+{
+    MoveArrowAccessible::install();
+}
