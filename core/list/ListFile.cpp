@@ -138,20 +138,28 @@ IoResult ListFile::RewriteListFile(GameList& list)
 
 IoResult ListFile::AppendListRecord(const GameFields& fields)
 {
+    return AppendListRecords({&fields, 1});
+}
+
+IoResult ListFile::AppendListRecords(std::span<const GameFields> records)
+{
     if (isGuarded(boundListPath_))
         return refuseGuarded(boundListPath_);
-    std::size_t recordSize = 0;
-    for (const Text& field : fields)
-        recordSize += field.size() + 2;
-    // Room for the record and for a line end that a file from elsewhere may lack.
+    std::size_t recordsSize = 0;
+    for (const GameFields& fields : records) {
+        for (const Text& field : fields)
+            recordsSize += field.size() + 2;
+    }
+    // Room for the records and for a line end that a file from elsewhere may lack.
     std::string bytes;
-    const FileReading reading = readRegularFile(boundListPath_, bytes, recordSize + 2);
+    const FileReading reading = readRegularFile(boundListPath_, bytes, recordsSize + 2);
     if (!reading.ok())
         return IoResult::failure(writeFailureMessage(boundListPath_, readFailureReason(reading)));
     cutAtTrailingSub(bytes);
     if (!bytes.empty() && !endsWithLineEnd(bytes))
         bytes += "\r\n";
-    ListFormat::appendRecord(bytes, fields);
+    for (const GameFields& fields : records)
+        ListFormat::appendRecord(bytes, fields);
     return writeFileAtomically(boundListPath_, bytes);
 }
 

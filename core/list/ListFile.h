@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <set>
+#include <span>
 
 class GameList;
 
@@ -42,6 +43,8 @@ public:
     IoResult RewriteListFile(GameList& list);
     // Adds one game at the end of the bound file, which must exist.
     IoResult AppendListRecord(const GameFields& fields);
+    // Adds the games at the end of the bound file in one write: the file holds all of them or none.
+    IoResult AppendListRecords(std::span<const GameFields> records);
     IoResult ClearListFile();
 
     bool isGuarded(const QString& path) const;

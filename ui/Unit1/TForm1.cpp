@@ -45,6 +45,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     , listFile_(programFolder)
     , workingList_(gameList_, listFile_)
     , enabling_(gameList_)
+    , csv_(this, dialogs, gameList_, listFile_)
 {
     setObjectName(QStringLiteral("Form1"));
     createControls();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CsvCommands.h"
 #include "commands/CommandEnabling.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
@@ -101,6 +102,7 @@ private:
     WorkingList workingList_;
     CommandEnabling enabling_;
     ChildWindows children_;
+    CsvCommands csv_;
     // Each list file dialog offers the file last chosen in it.
     QString lastExportFile_;
     QString lastImportFile_;

@@ -1,5 +1,7 @@
 // Building the main window: its controls, menus and layout.
+#include "FindBar.h"
 #include "GameListModel.h"
+#include "ListTypeAhead.h"
 #include "MoveArrow.h"
 #include "TForm1.h"
 #include "TrayIcon.h"
@@ -192,6 +194,8 @@ void TForm1::createListView()
     connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
     connect(ListView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at)); });
+    new ListTypeAhead(gameList_, ListView1);
+    new FindBar(gameList_, ListView1, Client);
 }
 
 void TForm1::createMenus()
@@ -235,6 +239,8 @@ void TForm1::createMenus()
     N21 = menuItem(N24, "N21", QStringLiteral("Импорт списка"), {}, "import");
     N22 = menuItem(N24, "N22", QStringLiteral("Сделать основным"), {}, "primary");
     N23 = menuItem(N24, "N23", QStringLiteral("Основной список"), {}, "back");
+    QAction* exportCsv = menuItem(N24, "ExportCsv", QStringLiteral("Экспорт в CSV…"), {}, "export_csv");
+    QAction* importCsv = menuItem(N24, "ImportCsv", QStringLiteral("Импорт из CSV…"), {}, "import_csv");
 
     QMenu* N3 = MainMenu1->addMenu(QStringLiteral("&Справка"));
     N3->setObjectName(QStringLiteral("N3"));
@@ -256,6 +262,8 @@ void TForm1::createMenus()
     connect(N21, &QAction::triggered, this, &TForm1::N21Click);
     connect(N22, &QAction::triggered, this, &TForm1::N22Click);
     connect(N23, &QAction::triggered, this, &TForm1::N23Click);
+    connect(exportCsv, &QAction::triggered, this, [this] { csv_.exportCsv(); });
+    connect(importCsv, &QAction::triggered, this, [this] { csv_.importCsv(); });
 }
 
 // The drop-down menus are windows of their own, which take the application's font rather than the window's;

@@ -1,5 +1,6 @@
 #include "TForm2.h"
 
+#include "ChartPicture.h"
 #include "GenreTallyModel.h"
 #include "PieChart.h"
 #include "list/GameList.h"
@@ -141,6 +142,7 @@ void TForm2::createControls()
     Chart1 = control<PieChart>(this, "Chart1");
     Chart1->setAccessibleName(QStringLiteral("Диаграмма жанров"));
     keepPlaceWhenHidden(Chart1);
+    new ChartPicture(Chart1, dialogs_);
 
     Gauge1 = control<QProgressBar>(this, "Gauge1");
     Gauge1->setFixedHeight(kGaugeHeight);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "io/IoResult.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+class GameList;
+
+// The list as a spreadsheet opens it: CSV with commas and CR LF line ends, UTF-8 after a byte order mark (by
+// which spreadsheet programs know the encoding of Russian titles), a header of the five column captions, then
+// one game a record in list order.
+namespace CsvWriter {
+
+// The captions of the header, in field order, as the import also recognises them.
+const QStringList& columnCaptions();
+
+std::string write(const GameList& list);
+
+// Writes the list to path, replacing the file in one step.
+IoResult ExportCsvFile(const GameList& list, const QString& path);
+
+} // namespace CsvWriter

@@ -1,0 +1,68 @@
+#include "exchange/CsvImport.h"
+#include "exchange/CsvReader.h"
+#include "exchange/CsvWriter.h"
+#include "list/GameList.h"
+#include "list/SameTitle.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void expect(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+// Any bytes read as some table, and the import planned from them keeps the add dialog's rules: every game
+// has a title, no two titles are the same by SameTitle nor the same as one of the list, no field holds a line
+// break, and the list never grows past its largest size. What the plan adds, written as CSV and read again,
+// plans the same games into an empty list.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const std::size_t listSize = input.ConsumeBool()
+                                     ? GameList::kMaxGames - input.ConsumeIntegralInRange<std::size_t>(0, 3)
+                                     : input.ConsumeIntegralInRange<std::size_t>(0, 3);
+    const std::string listTitle = input.ConsumeRandomLengthString(16);
+    const std::string bytes = input.ConsumeRemainingBytesAsString();
+
+    expect(CsvReader::read(bytes).size() <= bytes.size());
+
+    GameStore games;
+    for (std::size_t i = 0; i < listSize; ++i)
+        games.append(i + 1, {i == 0 ? listTitle : "Game " + std::to_string(i), "RPG", "Normal", "", "1"});
+    GameList list;
+    list.replaceAll(std::move(games));
+
+    const CsvImport::Plan plan = CsvImport::plan(bytes, list);
+    expect(list.count() + plan.games.size() <= std::max(list.count(), GameList::kMaxGames));
+    for (std::size_t i = 0; i < plan.games.size(); ++i) {
+        const GameFields& fields = plan.games[i];
+        expect(!fields[0].empty());
+        for (const Text& field : fields)
+            expect(field.find_first_of("\r\n\x1A") == std::string::npos);
+        for (std::size_t j = 0; j < list.count(); ++j)
+            expect(!SameTitle(fields[0], list.field(j, Field::Title)));
+        // Quadratic, but the inputs are small.
+        for (std::size_t j = 0; j < i; ++j)
+            expect(!SameTitle(fields[0], plan.games[j][0]));
+    }
+
+    GameList added;
+    GameStore addedGames;
+    for (const GameFields& fields : plan.games)
+        addedGames.append(addedGames.count() + 1, fields);
+    added.replaceAll(std::move(addedGames));
+    const CsvImport::Plan again = CsvImport::plan(CsvWriter::write(added), GameList());
+    expect(again.games == plan.games);
+    expect(again.skipped.empty());
+    return 0;
+}

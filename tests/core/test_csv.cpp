@@ -1,0 +1,300 @@
+#include "SampleGames.h"
+#include "TestFiles.h"
+#include "exchange/CsvImport.h"
+#include "exchange/CsvReader.h"
+#include "exchange/CsvWriter.h"
+#include "list/GameList.h"
+#include "list/ListFile.h"
+#include "list/ListFormat.h"
+#include "text/Cp1251.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Records = std::vector<QStringList>;
+using Reason = CsvImport::SkipReason;
+
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Windows-1251 bytes of a text written here in UTF-8.
+Text cp(const char* utf8)
+{
+    return Cp1251::fromUtf8(utf8);
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    Records records;
+};
+
+class CsvReading : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(CsvReading, GivesTheRecords)
+{
+    EXPECT_EQ(CsvReader::read(GetParam().bytes), GetParam().records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvReading,
+    ::testing::Values(
+        ReadCase{"CommaAndCrLf", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+        ReadCase{"SemicolonAndLfWithoutLastLineEnd", "a;b\nc;d", {{"a", "b"}, {"c", "d"}}},
+        ReadCase{"CommaInsideASemicolonFile", "a,1;b;c\r\nd,2;e\r\n", {{"a,1", "b", "c"}, {"d,2", "e"}}},
+        ReadCase{"CommaWhenAsManyOfBoth", "a,1;b\r\n", {{"a", "1;b"}}},
+        ReadCase{"SeparatorsInsideQuotesDoNotChoose", "\"a;b;c\",d\r\n", {{"a;b;c", "d"}}},
+        ReadCase{"QuotedSeparatorAndDoubledQuote", "\"a,b\",\"say \"\"hi\"\"\"\r\n", {{"a,b", "say \"hi\""}}},
+        ReadCase{"LineBreakInsideQuotesStaysInTheField", "\"a\r\nb\",c\r\n", {{"a\r\nb", "c"}}},
+        ReadCase{"CrAloneEndsARecord", "a\rb", {{"a"}, {"b"}}},
+        ReadCase{"EmptyLinesAreNoRecords", "a\r\n\r\n\nb\r\n", {{"a"}, {"b"}}},
+        ReadCase{"QuotedEmptyFieldIsARecord", "\"\"\r\n", {{""}}},
+        ReadCase{"TrailingSeparatorGivesAnEmptyField", "a,\r\n", {{"a", ""}}},
+        ReadCase{"SpacesAreKept", " a , b \r\n", {{" a ", " b "}}},
+        ReadCase{"QuoteInsideAnUnquotedFieldIsText", "a\"b,c\r\n", {{"a\"b", "c"}}},
+        ReadCase{"TextAfterAClosingQuoteIsKept", "\"a\"b,c\r\n", {{"ab", "c"}}},
+        ReadCase{"UnclosedQuoteRunsToTheEnd", "\"abc,d\n", {{"abc,d\n"}}},
+        ReadCase{
+            "Utf8WithByteOrderMark", "\xEF\xBB\xBF\xD0\x94\xD0\xBE\xD0\xBC,RPG\r\n", {{u("Дом"), "RPG"}}},
+        ReadCase{"Utf8WithoutMark",
+                 "\xD0\x81\xD0\xB6;\xD0\x9A\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82\n",
+                 {{u("Ёж"), u("Квест")}}},
+        ReadCase{
+            "Windows1251", "\xC4\xEE\xEC,\xD0\xCF\xC3\r\n\xA8\xE6\r\n", {{u("Дом"), u("РПГ")}, {u("Ёж")}}},
+        ReadCase{"Empty", "", {}}, ReadCase{"OnlyAMark", "\xEF\xBB\xBF", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Lists told apart by their titles; the other fields as SampleGames gives them.
+GameList listOf(std::initializer_list<const char*> titles)
+{
+    GameList list;
+    list.replaceAll(ListFormat::parse(records(titles)));
+    return list;
+}
+
+struct PlanCase {
+    const char* name;
+    std::vector<Text> listTitles;
+    std::string csv;
+    std::vector<GameFields> added;
+    std::vector<Reason> skipped;
+};
+
+class ImportPlan : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(ImportPlan, AddsAndSkipsByTheAddDialogsRules)
+{
+    const PlanCase& c = GetParam();
+    GameList list;
+    GameStore games;
+    for (const Text& title : c.listTitles)
+        games.append(games.count() + 1, {title, "RPG", "Normal", "", "1"});
+    list.replaceAll(std::move(games));
+
+    const CsvImport::Plan plan = CsvImport::plan(c.csv, list);
+    EXPECT_EQ(plan.games, c.added);
+    std::vector<Reason> reasons;
+    for (const CsvImport::Skipped& skipped : plan.skipped)
+        reasons.push_back(skipped.reason);
+    EXPECT_EQ(reasons, c.skipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImportPlan,
+    ::testing::Values(
+        PlanCase{"HeaderNamesTheColumnsInAnyOrderAndCase",
+                 {},
+                 "cd; \xD0\x94\xD0\xB0\xD1\x82\xD0\xB0 "
+                 ";\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0;Other\r\n3;2004;Doom;x\r\n",
+                 {{"Doom", "", "", "2004", "3"}},
+                 {}},
+        PlanCase{"WithoutHeaderTheColumnsComeInFieldOrder",
+                 {},
+                 "Doom,FPS,Hard,01.02.1994,1\r\nQuake,FPS\r\n",
+                 {{"Doom", "FPS", "Hard", "01.02.1994", "1"}, {"Quake", "FPS", "", "", ""}},
+                 {}},
+        PlanCase{"TitleInTheListBySameTitle",
+                 {"DOOM", cp("ДОМ")},
+                 "doom,FPS\r\n\xD0\xB4\xD0\xBE\xD0\xBC,RPG\r\n",
+                 {{cp("дом"), "RPG", "", "", ""}},
+                 {Reason::TitleInList}},
+        PlanCase{"SpacesMakeAnotherTitle", {"Doom"}, "\" Doom\",FPS\r\n", {{" Doom", "FPS", "", "", ""}}, {}},
+        PlanCase{"TitleRepeatedInTheFile",
+                 {},
+                 "Quake,FPS\r\nQUAKE,RPG\r\nQuake,FPS\r\n",
+                 {{"Quake", "FPS", "", "", ""}},
+                 {Reason::TitleRepeated, Reason::TitleRepeated}},
+        PlanCase{"GameWithoutTitle", {}, ",RPG\r\n\"\"\r\n", {}, {Reason::NoTitle, Reason::NoTitle}},
+        PlanCase{"LineBreakInsideAField",
+                 {},
+                 "\"Half\nLife\",FPS\r\nDoom,\"F\r\nPS\"\r\n",
+                 {},
+                 {Reason::LineBreak, Reason::LineBreak}},
+        PlanCase{
+            "CharacterThatWindows1251Lacks",
+            {},
+            "\xE6\x97\xA5\xE6\x9C\xAC,RPG\r\nDoom,\tFPS\r\n\xE2\x84\x96 1 \xC2\xAB\xD0\x81\xC2\xBB,RPG\r\n",
+            {{cp("№ 1 «Ё»"), "RPG", "", "", ""}},
+            {Reason::Unencodable, Reason::Unencodable}},
+        PlanCase{"Windows1251File",
+                 {},
+                 "\xC8\xE3\xF0\xE0;\xC6\xE0\xED\xF0\r\n\xD1\xF2\xE0\xEB\xEA\xE5\xF0;\xD8\xF3\xF2\xE5\xF0\r\n",
+                 {{cp("Сталкер"), cp("Шутер"), "", "", ""}},
+                 {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The largest list takes the first games that fit; the rest are skipped as past the limit, a title already in
+// the list still as such.
+TEST(ImportLimit, StopsAtTheLargestList)
+{
+    GameList list;
+    GameStore games;
+    for (std::size_t i = 0; i < GameList::kMaxGames - 2; ++i)
+        games.append(i + 1, {"Game " + std::to_string(i), "RPG", "Normal", "", "1"});
+    list.replaceAll(std::move(games));
+
+    const CsvImport::Plan plan = CsvImport::plan("A\r\nGame 7\r\nB\r\nC\r\nD\r\n", list);
+    ASSERT_EQ(plan.games.size(), 2u);
+    EXPECT_EQ(plan.games[1][0], "B");
+    std::vector<Reason> reasons;
+    for (const auto& skipped : plan.skipped)
+        reasons.push_back(skipped.reason);
+    EXPECT_EQ(reasons, (std::vector{Reason::TitleInList, Reason::ListFull, Reason::ListFull}));
+}
+
+// Quotes, separators, line ends and Russian texts, in the order of the list; every field quoted only where a
+// spreadsheet needs it.
+TEST(CsvExport, WritesUtf8WithMarkHeaderAndOneGameARecord)
+{
+    GameList list;
+    GameStore games;
+    games.append(1, {cp("Сталкер"), cp("Шутер"), "Hard", "24.12.2026", "3"});
+    games.append(2, {"Say \"hi\", Bob", "A;B", " Normal", "", "0"});
+    list.replaceAll(std::move(games));
+
+    EXPECT_EQ(
+        CsvWriter::write(list),
+        "\xEF\xBB\xBF"
+        "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0,\xD0\x96\xD0\xB0\xD0\xBD\xD1\x80,"
+        "\xD0\xA1\xD0\xBB\xD0\xBE\xD0\xB6\xD0\xBD\xD0\xBE\xD1\x81\xD1\x82\xD1\x8C,"
+        "\xD0\x94\xD0\xB0\xD1\x82\xD0\xB0,CD\r\n"
+        "\xD0\xA1\xD1\x82\xD0\xB0\xD0\xBB\xD0\xBA\xD0\xB5\xD1\x80,\xD0\xA8\xD1\x83\xD1\x82\xD0\xB5\xD1\x80,"
+        "Hard,24.12.2026,3\r\n"
+        "\"Say \"\"hi\"\", Bob\",\"A;B\",\" Normal\",,0\r\n");
+}
+
+TEST(CsvExport, EmptyListGivesTheHeaderOnly)
+{
+    const std::string bytes = CsvWriter::write(GameList());
+    EXPECT_EQ(CsvReader::read(bytes), (Records{CsvWriter::columnCaptions()}));
+}
+
+class CsvFiles : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)); }
+
+    QTemporaryDir folder;
+};
+
+// A list that the program can hold, exported and imported into an empty list, gives the same list file byte
+// for byte: separators, quotes, spaces, empty fields and every Russian letter survive the trip.
+TEST_F(CsvFiles, RoundTripGivesTheSameListFile)
+{
+    const std::string original = "Doom\r\nFPS\r\nHard\r\n01.02.1994\r\n1\r\n" +
+                                 cp("Сталкер: Тень, «Чернобыля»") + "\r\n" + cp("Шутер") + "\r\nNormal\r\n" +
+                                 cp("Давно") + "\r\n3\r\n" +
+                                 " Say \"hi\"; ok \r\n\r\n\r\n00.00.0000\r\n0\r\n" + cp("ёЁ№€™") +
+                                 "\r\nRPG\r\nNightmare\r\n  .  .    \r\n50\r\n";
+    const QString exported = path("list.csv");
+    {
+        QDir().mkpath(path("source"));
+        writeBytes(path("source/Data.sav"), original);
+        GameList list;
+        ListFile file(path("source"));
+        file.LoadListFile(list);
+        ASSERT_EQ(list.count(), 4u);
+        ASSERT_TRUE(CsvWriter::ExportCsvFile(list, exported).ok());
+    }
+    QDir().mkpath(path("target"));
+    writeBytes(path("target/Data.sav"), "");
+    GameList list;
+    ListFile file(path("target"));
+    file.LoadListFile(list);
+    const CsvImport::Plan plan = CsvImport::plan(readBytes(exported), list);
+    EXPECT_TRUE(plan.skipped.empty());
+    ASSERT_TRUE(CsvImport::apply(plan, list, file).ok());
+    EXPECT_EQ(readBytes(path("target/Data.sav")), original);
+    EXPECT_EQ(list.count(), 4u);
+    EXPECT_EQ(list.position(3), 4u);
+}
+
+// The import is one append after the games already there, also to a file from elsewhere that lacks its last
+// line end or ends with a SUB byte.
+TEST_F(CsvFiles, ApplyAppendsAllGamesInOneWriteAfterTheList)
+{
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    const std::string added = records({"A", "B"});
+    const std::vector<Case> cases = {
+        {"Empty", "", added},
+        {"Complete", records({"X"}), records({"X"}) + added},
+        {"NoLastLineEnd", "X\r\nRPG\r\nNormal\r\n01.02.2003\r\n1", records({"X"}) + added},
+        {"SubAtTheEnd", records({"X"}) + "\x1A", records({"X"}) + added},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path("Data.sav"), c.before);
+        GameList list;
+        ListFile file(folder.path());
+        file.LoadListFile(list);
+        const std::size_t before = list.count();
+        const auto plan = CsvImport::plan("A,RPG,Normal,01.02.2003,1\r\nB,RPG,Normal,01.02.2003,1\r\n", list);
+        ASSERT_TRUE(CsvImport::apply(plan, list, file).ok());
+        EXPECT_EQ(readBytes(path("Data.sav")), c.after);
+        EXPECT_EQ(titles(list).back(), "B");
+        EXPECT_EQ(list.position(list.count() - 1), before + 2);
+    }
+}
+
+// When the list file cannot take the games, nothing is added to the list either.
+TEST_F(CsvFiles, FailedAppendLeavesTheListAsItWas)
+{
+    writeBytes(path("Data.sav"), records({"X"}));
+    GameList list;
+    ListFile file(folder.path());
+    file.LoadListFile(list);
+    const auto plan = CsvImport::plan("A\r\n", list);
+    ASSERT_EQ(plan.games.size(), 1u);
+    QFile::remove(path("Data.sav"));
+
+    const IoResult result = CsvImport::apply(plan, list, file);
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains(QStringLiteral("Data.sav")));
+    EXPECT_EQ(titles(list), std::vector<Text>{"X"});
+}
+
+TEST(ImportSummary, CountsTheGamesAndNamesTheFirstSkippedOnes)
+{
+    const auto plan = CsvImport::plan(
+        "Title\r\nA\r\nA\r\nB\r\nB\r\nC\r\nC\r\nD\r\nD\r\n,x\r\nE\r\nE\r\nF\r\nF\r\n", listOf({"Z"}));
+    const QString text = CsvImport::summary(plan, QStringLiteral("/tmp/games.csv"));
+    EXPECT_TRUE(text.contains(QStringLiteral("будет добавлено игр: 7"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("пропущено: 7"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("«A» — название повторяется в файле"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("запись 10 — нет названия"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("«F»"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("и ещё 2."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("games.csv")));
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class Dialogs;
+class GameList;
+class ListFile;
+class QWidget;
+
+// The main window's commands "Экспорт в CSV…" and "Импорт из CSV…": the list shown to a spreadsheet's CSV
+// file, and games from such a file appended to the list, after the user has seen what comes and what not.
+class CsvCommands {
+public:
+    CsvCommands(QWidget* window, Dialogs& dialogs, GameList& list, ListFile& file);
+
+    void exportCsv();
+    void importCsv();
+
+private:
+    QWidget* window_;
+    Dialogs& dialogs_;
+    GameList& list_;
+    ListFile& file_;
+    // Both dialogs offer the file chosen last in either.
+    QString lastFile_;
+};

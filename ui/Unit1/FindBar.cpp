@@ -1,0 +1,136 @@
+#include "FindBar.h"
+
+#include "list/GameList.h"
+#include "text/Cp1251.h"
+#include "widgets/NamedControl.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+
+#include <limits>
+
+namespace {
+
+constexpr int kWidth = 360;
+constexpr int kInset = 2;
+
+} // namespace
+
+FindBar::FindBar(GameList& list, QAbstractItemView* listView, QWidget* parent)
+    : QFrame(parent)
+    , list_(list)
+    , listView_(listView)
+{
+    setObjectName(QStringLiteral("FindBar"));
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->addWidget(new QLabel(QStringLiteral("Найти:"), this));
+    edit_ = control<QLineEdit>(this, "FindEdit");
+    edit_->setAccessibleName(QStringLiteral("Найти игру"));
+    edit_->installEventFilter(this);
+    row->addWidget(edit_, 1);
+    status_ = control<QLabel>(this, "FindStatus");
+    row->addWidget(status_);
+    hide();
+
+    listView_->installEventFilter(this);
+    followListColours();
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), parent->window());
+    connect(shortcut, &QShortcut::activated, this, &FindBar::openField);
+    connect(edit_, &QLineEdit::textEdited, this, [this] { findFrom(0, GameSearch::Direction::Forward); });
+}
+
+void FindBar::openField()
+{
+    place();
+    show();
+    raise();
+    edit_->setFocus();
+    edit_->selectAll();
+}
+
+void FindBar::closeField()
+{
+    hide();
+    status_->clear();
+    listView_->setFocus();
+}
+
+void FindBar::findFrom(std::size_t start, GameSearch::Direction direction)
+{
+    status_->clear();
+    if (edit_->text().isEmpty())
+        return;
+    const std::optional<Text> needle = Cp1251::fromUnicode(edit_->text());
+    const std::optional<std::size_t> found =
+        needle ? GameSearch::findGame(list_, *needle, start, direction) : std::nullopt;
+    if (!found) {
+        status_->setText(QStringLiteral("Не найдено"));
+        return;
+    }
+    list_.select(*found);
+}
+
+// From the game after the selected one, or before it; with none selected, from the top or from the bottom.
+void FindBar::step(GameSearch::Direction direction)
+{
+    const std::optional<std::size_t> selected = list_.selectedIndex();
+    constexpr std::size_t kPastTheEnd = std::numeric_limits<std::size_t>::max();
+    if (direction == GameSearch::Direction::Forward)
+        findFrom(selected ? *selected + 1 : 0, direction);
+    else
+        findFrom(selected && *selected > 0 ? *selected - 1 : kPastTheEnd, direction);
+}
+
+void FindBar::place()
+{
+    const QRect list = listView_->geometry();
+    const int height = sizeHint().height();
+    const int width = std::min(kWidth, list.width() - 2 * kInset);
+    setGeometry(list.left() + kInset, list.bottom() - kInset - height + 1, width, height);
+}
+
+void FindBar::followListColours()
+{
+    const QPalette listColours = listView_->palette();
+    QPalette colours = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto role : {QPalette::Window, QPalette::Base})
+            colours.setColor(group, role, listColours.color(group, QPalette::Base));
+        for (const auto role : {QPalette::WindowText, QPalette::Text})
+            colours.setColor(group, role, listColours.color(group, QPalette::Text));
+    }
+    setPalette(colours);
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == listView_) {
+        if (event->type() == QEvent::PaletteChange)
+            followListColours();
+        else if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && isVisible())
+            place();
+    } else if (watched == edit_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            step(key->modifiers() & Qt::ShiftModifier ? GameSearch::Direction::Backward
+                                                      : GameSearch::Direction::Forward);
+            return true;
+        case Qt::Key_Escape:
+            closeField();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
