@@ -62,6 +62,8 @@ int Ludarium(int argc, char* argv[])
     Form1.setChildWindows(children);
 
     Form1.show();
+    if (!files.notice.isEmpty())
+        dialogs.tell(&Form1, QStringLiteral("Где хранится список"), files.notice, MessageIcon::Warning);
     QApplication::exec();
 
     // Every change was written when it was made; with the marker withdrawn a new copy may start at once, and

@@ -92,6 +92,20 @@ ListFile::LoadResult ListFile::LoadListFile(GameList& list)
     games.clear();
     boundListPath_ = workingListPath_;
     const FileReading reading = readRegularFile(boundListPath_, games.textBlock());
+    // A symbolic link to nowhere is no missing list: its list lies elsewhere, on a drive not mounted or
+    // moved away, and nothing may be written through the link until it is found.
+    if (reading.status == FileReading::Status::Missing && QFileInfo(boundListPath_).isSymLink()) {
+        guarded_.insert(guardKey(boundListPath_));
+        const QString problem = QStringLiteral(
+            "Список игр не загружен: файл «%1» — символическая ссылка на «%2», а этого файла нет.\n"
+            "Файл не будет изменён: верните файл, на который указывает ссылка, и выберите "
+            "«Обновить» (F5).");
+        return {LoadOutcome::Unreadable,
+                problem.arg(QDir::toNativeSeparators(boundListPath_),
+                            QDir::toNativeSeparators(QFileInfo(boundListPath_).symLinkTarget())),
+                0,
+                {}};
+    }
     if (reading.status == FileReading::Status::Missing) {
         // Created silently; a folder where nothing can be created shows its error at the first write.
         QFile file(boundListPath_);
