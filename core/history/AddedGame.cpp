@@ -24,8 +24,9 @@ IoResult AddedGame::writeForward(GameList&, ListFile& file)
     return file.AppendListRecord(fields_);
 }
 
-void AddedGame::reordered(const std::vector<std::size_t>& newIndexOf)
+void AddedGame::reordered(const std::vector<std::size_t>& newIndexOf, bool done)
 {
-    if (index_ < newIndexOf.size())
+    // Once undone, the game is no longer in the list; a redo adds it at the end again.
+    if (done && index_ < newIndexOf.size())
         index_ = newIndexOf[index_];
 }

@@ -12,7 +12,7 @@ public:
     void applyForward(GameList& list) override;
     void applyBackward(GameList& list) override;
     IoResult writeForward(GameList& list, ListFile& file) override;
-    void reordered(const std::vector<std::size_t>& newIndexOf) override;
+    void reordered(const std::vector<std::size_t>& newIndexOf, bool done) override;
 
 private:
     std::size_t index_;

@@ -22,9 +22,10 @@ void DeletedGame::applyBackward(GameList& list)
     list.select(index_);
 }
 
-// Taken back, the game may be sorted elsewhere before it is deleted again.
-void DeletedGame::reordered(const std::vector<std::size_t>& newIndexOf)
+// Taken back, the game may be sorted elsewhere before it is deleted again. While deleted it has no row, and
+// comes back into the one it left.
+void DeletedGame::reordered(const std::vector<std::size_t>& newIndexOf, bool done)
 {
-    if (index_ < newIndexOf.size())
+    if (!done && index_ < newIndexOf.size())
         index_ = newIndexOf[index_];
 }

@@ -24,7 +24,7 @@ void EditedGame::show(GameList& list, const GameFields& fields) const
         list.setField(index_, f, fields[static_cast<std::size_t>(f) - 1]);
 }
 
-void EditedGame::reordered(const std::vector<std::size_t>& newIndexOf)
+void EditedGame::reordered(const std::vector<std::size_t>& newIndexOf, bool)
 {
     if (index_ < newIndexOf.size())
         index_ = newIndexOf[index_];

@@ -10,7 +10,7 @@ public:
 
     void applyForward(GameList& list) override;
     void applyBackward(GameList& list) override;
-    void reordered(const std::vector<std::size_t>& newIndexOf) override;
+    void reordered(const std::vector<std::size_t>& newIndexOf, bool done) override;
 
 private:
     void show(GameList& list, const GameFields& fields) const;

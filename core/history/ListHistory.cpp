@@ -72,8 +72,8 @@ void ListHistory::reordered(const std::vector<std::size_t>& order)
     std::vector<std::size_t> newIndexOf(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         newIndexOf[order[i]] = i;
-    for (const auto& step : steps_)
-        step->reordered(newIndexOf);
+    for (std::size_t i = 0; i < steps_.size(); ++i)
+        steps_[i]->reordered(newIndexOf, i < done_);
 }
 
 void ListHistory::changed()

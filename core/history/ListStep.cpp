@@ -13,7 +13,7 @@ IoResult ListStep::writeBackward(GameList& list, ListFile& file)
     return writeWholeList(list, file);
 }
 
-void ListStep::reordered(const std::vector<std::size_t>&) {}
+void ListStep::reordered(const std::vector<std::size_t>&, bool) {}
 
 IoResult ListStep::writeWholeList(GameList& list, ListFile& file)
 {

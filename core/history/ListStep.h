@@ -22,8 +22,8 @@ public:
     virtual IoResult writeBackward(GameList& list, ListFile& file);
 
     // The games were put in a new order (a sort): the game at index i now stands at newIndexOf[i]. Steps that
-    // name a game by its row follow it.
-    virtual void reordered(const std::vector<std::size_t>& newIndexOf);
+    // name a game of the list by its row follow it; done tells whether the step is done or was undone.
+    virtual void reordered(const std::vector<std::size_t>& newIndexOf, bool done);
 
 protected:
     // The whole list to the file it belongs to, renumbered 1..n.

@@ -20,7 +20,7 @@ void MovedGame::applyBackward(GameList& list)
 }
 
 // After a sort the two games may stand anywhere; exchanging them again changes only the order.
-void MovedGame::reordered(const std::vector<std::size_t>& newIndexOf)
+void MovedGame::reordered(const std::vector<std::size_t>& newIndexOf, bool)
 {
     if (from_ < newIndexOf.size() && to_ < newIndexOf.size()) {
         from_ = newIndexOf[from_];

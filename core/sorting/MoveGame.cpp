@@ -36,3 +36,13 @@ IoResult MoveGameUp(GameList& list, ListFile& listFile, ListHistory* history)
 {
     return moveSelectedGame(list, listFile, history, Direction::Up);
 }
+
+IoResult MoveGameDown(GameList& list, ListFile& listFile)
+{
+    return MoveGameDown(list, listFile, nullptr);
+}
+
+IoResult MoveGameUp(GameList& list, ListFile& listFile)
+{
+    return MoveGameUp(list, listFile, nullptr);
+}

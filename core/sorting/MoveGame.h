@@ -11,5 +11,7 @@ class ListHistory;
 // (RewriteListFile), whose result is returned. The exchange stays in the list when the write fails.
 // Nothing happens, and nothing is written, unless exactly one game is selected and it has a neighbour on that
 // side; the result is then a success. A move is recorded in the history, when one is given.
-IoResult MoveGameDown(GameList& list, ListFile& listFile, ListHistory* history = nullptr);
-IoResult MoveGameUp(GameList& list, ListFile& listFile, ListHistory* history = nullptr);
+IoResult MoveGameDown(GameList& list, ListFile& listFile, ListHistory* history);
+IoResult MoveGameUp(GameList& list, ListFile& listFile, ListHistory* history);
+IoResult MoveGameDown(GameList& list, ListFile& listFile);
+IoResult MoveGameUp(GameList& list, ListFile& listFile);
