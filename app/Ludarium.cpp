@@ -49,6 +49,8 @@ int Ludarium(int argc, char* argv[])
     TForm4 Form4(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
     TForm2 Form2(&Form1, Form1.gameList(), dialogs);
     TForm6 Form6(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
+    Form4.recordChangesIn(&Form1.history());
+    Form6.recordChangesIn(&Form1.history());
     // The settings window last: as it is made it reads Config.sav and applies it to all the others.
     TForm5 Form5(Form1, &Form2, appearance, dialogs, files.folder);
     TForm1::ChildWindows children;
@@ -60,6 +62,8 @@ int Ludarium(int argc, char* argv[])
     Form1.setChildWindows(children);
 
     Form1.show();
+    if (!files.notice.isEmpty())
+        dialogs.tell(&Form1, QStringLiteral("Где хранится список"), files.notice, MessageIcon::Warning);
     QApplication::exec();
 
     // Every change was written when it was made; with the marker withdrawn a new copy may start at once, and

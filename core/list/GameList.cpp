@@ -28,6 +28,18 @@ void GameList::append(std::size_t position, const GameFields& fields)
     notifyInserted();
 }
 
+void GameList::insert(std::size_t index, const GameFields& fields)
+{
+    if (observer_)
+        observer_->gamesAboutToBeInserted(index, index);
+    games_.insert(index, index + 1, fields);
+    if (selected_ && *selected_ >= index)
+        ++*selected_;
+    if (observer_)
+        observer_->gamesInserted();
+    notifyInserted();
+}
+
 void GameList::replaceAll(GameStore games)
 {
     if (observer_)
@@ -55,16 +67,24 @@ GameStore GameList::takeAll()
 
 void GameList::removeSelected()
 {
-    if (!selected_)
-        return;
-    const std::size_t row = *selected_;
+    if (selected_)
+        remove(*selected_);
+}
+
+void GameList::remove(std::size_t index)
+{
     if (observer_)
-        observer_->gamesAboutToBeRemoved(row, row);
-    selected_.reset();
-    games_.erase(row);
+        observer_->gamesAboutToBeRemoved(index, index);
+    const bool wasSelected = selected_ == index;
+    if (wasSelected)
+        selected_.reset();
+    else if (selected_ && *selected_ > index)
+        --*selected_;
+    games_.erase(index);
     if (observer_) {
         observer_->gamesRemoved();
-        observer_->selectionChanged();
+        if (wasSelected)
+            observer_->selectionChanged();
     }
 }
 
@@ -97,6 +117,8 @@ void GameList::permuteFields(const std::vector<std::size_t>& order)
     games_.permuteFields(order);
     if (!games_.isEmpty())
         notifyChanged(0, games_.count() - 1);
+    if (onReordered_)
+        onReordered_(order);
 }
 
 void GameList::select(std::optional<std::size_t> index)

@@ -17,6 +17,8 @@ class GameList {
 public:
     // The insertion notification: called after every append with the new number of games.
     using InsertionHandler = std::function<void(std::size_t count)>;
+    // Told after the games were put in a new order: game i now holds what game order[i] held.
+    using ReorderHandler = std::function<void(const std::vector<std::size_t>& order)>;
 
     // The largest list that the add dialog lets grow; longer files still load whole.
     static constexpr std::size_t kMaxGames = 65535;
@@ -32,11 +34,18 @@ public:
     void setField(std::size_t index, Field f, std::string_view text);
     void setPosition(std::size_t index, std::size_t position);
     void append(std::size_t position, const GameFields& fields);
+    // Puts a game at index (the end when index is the count), numbered index + 1 until the next renumbering;
+    // raises the insertion notification like an append.
+    void insert(std::size_t index, const GameFields& fields);
+    // A copy of every game, for putting the whole list back later with replaceAll.
+    GameStore copyAll() const { return games_; }
     // Replaces the whole list, as a load does; raises the insertion notification once per game.
     void replaceAll(GameStore games);
     // Removes every game, as clear does, and hands over their storage, so that a load can reuse its room.
     GameStore takeAll();
     void removeSelected();
+    // Removes the game at index; a selection of another game stays on that game.
+    void remove(std::size_t index);
     void clear();
     void renumber();
     void exchangeFields(std::size_t i, std::size_t j);
@@ -49,6 +58,7 @@ public:
 
     void setInsertionHandler(InsertionHandler handler) { onInserted_ = std::move(handler); }
     void setObserver(GameListObserver* observer) { observer_ = observer; }
+    void setReorderHandler(ReorderHandler handler) { onReordered_ = std::move(handler); }
 
 private:
     void notifyChanged(std::size_t first, std::size_t last);
@@ -57,5 +67,6 @@ private:
     GameStore games_;
     std::optional<std::size_t> selected_;
     InsertionHandler onInserted_;
+    ReorderHandler onReordered_;
     GameListObserver* observer_ = nullptr;
 };

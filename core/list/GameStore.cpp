@@ -1,5 +1,6 @@
 #include "list/GameStore.h"
 
+#include <algorithm>
 #include <cassert>
 #include <functional>
 
@@ -26,6 +27,16 @@ void GameStore::append(std::size_t position, const GameFields& fields)
         block_ += fields[f];
     }
     addPlacedGame(position, places);
+}
+
+void GameStore::insert(std::size_t index, std::size_t position, const GameFields& fields)
+{
+    assert(index <= places_.size());
+    append(position, fields);
+    // The new game's places move from the end to their row; the texts stay at the end of the block.
+    std::rotate(places_.begin() + static_cast<std::ptrdiff_t>(index), places_.end() - 1, places_.end());
+    std::rotate(positions_.begin() + static_cast<std::ptrdiff_t>(index), positions_.end() - 1,
+                positions_.end());
 }
 
 void GameStore::addPlacedGame(std::size_t position, const FieldPlaces& places)

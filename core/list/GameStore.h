@@ -31,6 +31,8 @@ public:
     GameRecord game(std::size_t index) const;
 
     void append(std::size_t position, const GameFields& fields);
+    // Puts a game before the one at index (at the end when index is the count).
+    void insert(std::size_t index, std::size_t position, const GameFields& fields);
     void setField(std::size_t index, Field f, std::string_view text);
     void setPosition(std::size_t index, std::size_t position) { positions_[index] = position; }
     void erase(std::size_t index);

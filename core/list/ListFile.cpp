@@ -19,6 +19,28 @@ QString guardKey(const QString& path)
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
+// The bytes after the first SUB, unless all of them are padding: further SUB bytes, or NUL bytes, with which
+// older editors filled the file's last block. 0 when there is no mark or only padding follows it.
+std::size_t bytesHiddenAfterEnd(const std::string& bytes)
+{
+    const std::size_t mark = bytes.find(ListFormat::kSUB);
+    if (mark == std::string::npos)
+        return 0;
+    constexpr std::string_view kPadding("\x1A\0", 2);
+    const bool onlyPadding = bytes.find_first_not_of(kPadding, mark + 1) == std::string::npos;
+    return onlyPadding ? 0 : bytes.size() - mark - 1;
+}
+
+// A free name beside the file that says what it holds: "Data.sav.полная-копия", then "-2", "-3" and so on.
+QString freeFullCopyPath(const QString& path)
+{
+    const QString base = path + QStringLiteral(".полная-копия");
+    QString candidate = base;
+    for (int n = 2; QFileInfo(candidate).exists() || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = base + QStringLiteral("-%1").arg(n);
+    return candidate;
+}
+
 // A SUB byte within the last 128 bytes ends what a reader sees; an append goes right after that.
 constexpr std::size_t kSubSearchWindow = 128;
 
@@ -70,23 +92,40 @@ ListFile::LoadResult ListFile::LoadListFile(GameList& list)
     games.clear();
     boundListPath_ = workingListPath_;
     const FileReading reading = readRegularFile(boundListPath_, games.textBlock());
+    // A symbolic link to nowhere is no missing list: its list lies elsewhere, on a drive not mounted or
+    // moved away, and nothing may be written through the link until it is found.
+    if (reading.status == FileReading::Status::Missing && QFileInfo(boundListPath_).isSymLink()) {
+        guarded_.insert(guardKey(boundListPath_));
+        const QString problem = QStringLiteral(
+            "Список игр не загружен: файл «%1» — символическая ссылка на «%2», а этого файла нет.\n"
+            "Файл не будет изменён: верните файл, на который указывает ссылка, и выберите "
+            "«Обновить» (F5).");
+        return {LoadOutcome::Unreadable,
+                problem.arg(QDir::toNativeSeparators(boundListPath_),
+                            QDir::toNativeSeparators(QFileInfo(boundListPath_).symLinkTarget())),
+                0,
+                {}};
+    }
     if (reading.status == FileReading::Status::Missing) {
         // Created silently; a folder where nothing can be created shows its error at the first write.
         QFile file(boundListPath_);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             file.close();
         guarded_.erase(guardKey(boundListPath_));
-        return {LoadOutcome::Created, {}};
+        return {LoadOutcome::Created, {}, 0, {}};
     }
     if (!reading.ok() && games.textBlock().empty())
         return refuseToLoad(reading, false);
+    const std::size_t hiddenBytes = reading.ok() ? bytesHiddenAfterEnd(games.textBlock()) : 0;
     // What was read before a read error still shows, but the file stays guarded.
     ListFormat::parseTextBlock(games);
     list.replaceAll(std::move(games));
     if (!reading.ok())
         return refuseToLoad(reading, true);
+    if (hiddenBytes > 0)
+        return guardHiddenBytes(hiddenBytes);
     guarded_.erase(guardKey(boundListPath_));
-    return {LoadOutcome::Loaded, {}};
+    return {LoadOutcome::Loaded, {}, 0, {}};
 }
 
 ListFile::LoadResult ListFile::refuseToLoad(const FileReading& reading, bool partly)
@@ -100,7 +139,55 @@ ListFile::LoadResult ListFile::refuseToLoad(const FileReading& reading, bool par
     return {LoadOutcome::Unreadable,
             problem.arg(path, readFailureReason(reading)) +
                 QStringLiteral("\nФайл не будет изменён, пока он не прочитается целиком: исправьте его и "
-                               "выберите «Обновить» (F5).")};
+                               "выберите «Обновить» (F5)."),
+            0,
+            {}};
+}
+
+ListFile::LoadResult ListFile::guardHiddenBytes(std::size_t hiddenBytes)
+{
+    guarded_.insert(guardKey(boundListPath_));
+    LoadResult result;
+    result.outcome = LoadOutcome::HiddenAfterEnd;
+    result.hiddenBytes = hiddenBytes;
+    result.fullCopyPath = freeFullCopyPath(boundListPath_);
+    result.problem =
+        QStringLiteral(
+            "В файле списка «%1» после метки конца списка (байт 0x1A) идут ещё данные (байтов: %2). "
+            "Они не показаны: показаны только игры до метки.\n"
+            "Пока вы не решите, файл не будет изменён.\n\n"
+            "Продолжить работу с показанными играми? Тогда сначала рядом будет сохранена полная "
+            "копия файла, «%3», а следующее изменение запишет в файл только показанные игры.\n"
+            "«Нет» оставит файл нетронутым.")
+            .arg(QDir::toNativeSeparators(boundListPath_))
+            .arg(hiddenBytes)
+            .arg(QDir::toNativeSeparators(result.fullCopyPath));
+    return result;
+}
+
+IoResult ListFile::keepFullCopy(const QString& path, const QString& copyPath)
+{
+    std::string bytes;
+    const FileReading reading = readRegularFile(path, bytes);
+    if (!reading.ok()) {
+        return IoResult::failure(
+            QStringLiteral("Полную копию файла «%1» сделать не удалось: %2\nФайл не будет изменён.")
+                .arg(QDir::toNativeSeparators(path), readFailureReason(reading)));
+    }
+    // An existing file of that name is never replaced.
+    if (QFileInfo(copyPath).exists() || QFileInfo(copyPath).isSymLink()) {
+        return IoResult::failure(
+            QStringLiteral("Полную копию файла «%1» сделать не удалось: файл «%2» уже есть.\nФайл не будет "
+                           "изменён.")
+                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(copyPath)));
+    }
+    IoResult copied = writeFileAtomically(copyPath, bytes);
+    if (!copied) {
+        copied.error += QStringLiteral("\nФайл «%1» не будет изменён.").arg(QDir::toNativeSeparators(path));
+        return copied;
+    }
+    guarded_.erase(guardKey(path));
+    return IoResult::success();
 }
 
 bool ListFile::isGuarded(const QString& path) const
@@ -111,7 +198,7 @@ bool ListFile::isGuarded(const QString& path) const
 IoResult ListFile::refuseGuarded(const QString& path) const
 {
     return IoResult::failure(
-        QStringLiteral("Файл списка «%1» не удалось прочитать, поэтому он не будет изменён: его содержимое "
+        QStringLiteral("Файл списка «%1» показан не целиком, поэтому он не будет изменён: его содержимое "
                        "сохраняется.\nПроверьте файл и выберите «Обновить».")
             .arg(QDir::toNativeSeparators(path)));
 }

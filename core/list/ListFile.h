@@ -15,11 +15,15 @@ class GameList;
 // one step, so a failure never leaves a half-written list.
 class ListFile {
 public:
-    enum class LoadOutcome { Loaded, Created, Unreadable };
+    // HiddenAfterEnd: an end mark (SUB) stands before further games or other bytes, which are not shown.
+    enum class LoadOutcome { Loaded, Created, Unreadable, HiddenAfterEnd };
     struct LoadResult {
         LoadOutcome outcome = LoadOutcome::Loaded;
         // What the user is told once about a file that could not be read whole; empty otherwise.
         QString problem;
+        // For HiddenAfterEnd: how many bytes follow the mark, and the name that a full copy would take.
+        std::size_t hiddenBytes = 0;
+        QString fullCopyPath;
     };
 
     // programFolder is the folder that holds the executable; Data.sav lives there.
@@ -35,8 +39,13 @@ public:
 
     // Binds to workingListPath and replaces the list with that file's games. A missing file is created empty.
     // Only a regular file is read. A file that exists but cannot be read whole is guarded: no write may
-    // replace it until a load of it succeeds; the list then holds what was read, possibly nothing.
+    // replace it until a load of it succeeds; the list then holds what was read, possibly nothing. A file
+    // whose end mark is followed by more than padding (SUB and NUL bytes) shows the games before the mark and
+    // is guarded alike, until the user has a full copy kept (keepFullCopy).
     LoadResult LoadListFile(GameList& list);
+    // Copies the guarded file at path whole to copyPath, a name that must be free, and then lets writes
+    // replace the file. On failure the file stays guarded.
+    IoResult keepFullCopy(const QString& path, const QString& copyPath);
     IoResult WriteListFile(const GameList& list, const QString& path);
     // Writes the whole list to the bound file and renumbers it 1..n. Its callers have changed the list shown
     // already, so a failure also tells that the list shown and the file now differ.
@@ -52,6 +61,7 @@ public:
 private:
     IoResult refuseGuarded(const QString& path) const;
     LoadResult refuseToLoad(const FileReading& reading, bool partly);
+    LoadResult guardHiddenBytes(std::size_t hiddenBytes);
 
     QString programFolder_;
     QString workingListPath_;

@@ -31,6 +31,20 @@ IoResult WorkingList::makePrimary(bool confirmed)
     return result;
 }
 
+void WorkingList::bindToPrimary()
+{
+    listFile_.setWorkingListPath(listFile_.primaryListPath());
+    listFile_.setBoundListPath(listFile_.primaryListPath());
+    primaryCommandsEnabled_ = false;
+}
+
+void WorkingList::bindToExternal(const QString& working, const QString& bound)
+{
+    listFile_.setWorkingListPath(working);
+    listFile_.setBoundListPath(bound);
+    primaryCommandsEnabled_ = true;
+}
+
 ListFile::LoadResult WorkingList::backToPrimary()
 {
     listFile_.setWorkingListPath(listFile_.primaryListPath());

@@ -33,6 +33,11 @@ public:
     // Data.sav is the working list file in either case.
     IoResult makePrimary(bool confirmed);
 
+    // The paths and the two commands as a make primary leaves them, and as it found them; nothing is written.
+    // These take a make primary back and make it again.
+    void bindToPrimary();
+    void bindToExternal(const QString& working, const QString& bound);
+
     // Loads Data.sav as the working list and disables the two commands; the result tells what to report.
     ListFile::LoadResult backToPrimary();
 

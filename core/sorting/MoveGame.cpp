@@ -1,5 +1,7 @@
 #include "sorting/MoveGame.h"
 
+#include "history/ListHistory.h"
+#include "history/MovedGame.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 
@@ -7,7 +9,7 @@ namespace {
 
 enum class Direction { Up, Down };
 
-IoResult moveSelectedGame(GameList& list, ListFile& listFile, Direction direction)
+IoResult moveSelectedGame(GameList& list, ListFile& listFile, ListHistory* history, Direction direction)
 {
     if (list.selectedCount() != 1)
         return IoResult::success();
@@ -18,17 +20,29 @@ IoResult moveSelectedGame(GameList& list, ListFile& listFile, Direction directio
     const std::size_t neighbour = direction == Direction::Down ? selected + 1 : selected - 1;
     list.exchangeFields(selected, neighbour);
     list.select(neighbour);
+    if (history)
+        history->record(std::make_unique<MovedGame>(selected, neighbour));
     return listFile.RewriteListFile(list);
 }
 
 } // namespace
 
+IoResult MoveGameDown(GameList& list, ListFile& listFile, ListHistory* history)
+{
+    return moveSelectedGame(list, listFile, history, Direction::Down);
+}
+
+IoResult MoveGameUp(GameList& list, ListFile& listFile, ListHistory* history)
+{
+    return moveSelectedGame(list, listFile, history, Direction::Up);
+}
+
 IoResult MoveGameDown(GameList& list, ListFile& listFile)
 {
-    return moveSelectedGame(list, listFile, Direction::Down);
+    return MoveGameDown(list, listFile, nullptr);
 }
 
 IoResult MoveGameUp(GameList& list, ListFile& listFile)
 {
-    return moveSelectedGame(list, listFile, Direction::Up);
+    return MoveGameUp(list, listFile, nullptr);
 }

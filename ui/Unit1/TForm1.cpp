@@ -3,6 +3,7 @@
 #include "GameListModel.h"
 #include "MoveArrow.h"
 #include "commands/MainCommands.h"
+#include "history/MadePrimary.h"
 #include "sorting/MoveGame.h"
 #include "sorting/SortGameList.h"
 #include "widgets/ChildWindow.h"
@@ -30,13 +31,6 @@ FileDialogOptions listFileDialog(const QString& title, const QString& lastChosen
             QStringLiteral("lu")};
 }
 
-// A list file that could not be read whole is told once, when it is loaded.
-void reportLoadProblem(Dialogs& dialogs, QWidget* window, const ListFile::LoadResult& loaded)
-{
-    if (!loaded.problem.isEmpty())
-        dialogs.reportError(window, loaded.problem);
-}
-
 } // namespace
 
 TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
@@ -45,6 +39,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     , listFile_(programFolder)
     , workingList_(gameList_, listFile_)
     , enabling_(gameList_)
+    , history_(gameList_, listFile_)
     , csv_(this, dialogs, gameList_, listFile_)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -57,19 +52,22 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     FormActivation::track(this);
     gameList_.setInsertionHandler([this](std::size_t count) { ListView1Insert(count); });
     applyCommandStates();
+    history_.setChangeHandler([this] { applyHistoryStates(); });
+    applyHistoryStates();
     FormCreate();
 }
 
 TForm1::~TForm1()
 {
     gameList_.setInsertionHandler({});
+    history_.setChangeHandler({});
 }
 
 void TForm1::FormCreate()
 {
     installWindowStateHooks();
     listFile_.setWorkingListPath(listFile_.primaryListPath());
-    reportLoadProblem(dialogs_, this, listFile_.LoadListFile(gameList_));
+    answerLoad(listFile_.LoadListFile(gameList_));
 }
 
 void TForm1::ListView1Insert(std::size_t count)
@@ -97,6 +95,47 @@ void TForm1::reportIfFailed(const IoResult& result)
 {
     if (!result)
         dialogs_.reportError(this, result.error);
+}
+
+// Every load shows another list, with a history of its own. A list file that could not be read whole is told
+// once, when it is loaded; one whose end mark hides more games asks whether to go on with the games shown.
+void TForm1::answerLoad(const ListFile::LoadResult& loaded)
+{
+    history_.startNew();
+    if (loaded.outcome == ListFile::LoadOutcome::HiddenAfterEnd) {
+        if (dialogs_.askYesNo(this, QStringLiteral("Метка конца списка"), loaded.problem,
+                              MessageIcon::Warning))
+            reportIfFailed(listFile_.keepFullCopy(listFile_.boundListPath(), loaded.fullCopyPath));
+        return;
+    }
+    if (!loaded.problem.isEmpty())
+        dialogs_.reportError(this, loaded.problem);
+}
+
+void TForm1::applyHistoryStates()
+{
+    N32->setEnabled(history_.canUndo());
+    N33->setEnabled(history_.canRedo());
+}
+
+void TForm1::N32Click()
+{
+    afterHistoryStep(history_.undo());
+}
+
+void TForm1::N33Click()
+{
+    afterHistoryStep(history_.redo());
+}
+
+// A step may empty the list, as a delete does, or take a make primary back or make it again.
+void TForm1::afterHistoryStep(const IoResult& result)
+{
+    if (gameList_.isEmpty())
+        enabling_.disableGameCommands();
+    enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
+    applyCommandStates();
+    reportIfFailed(result);
 }
 
 // The main window refuses input while a child window is open; the child gives it back when it closes.
@@ -147,7 +186,7 @@ void TForm1::BitBtn1Click()
 {
     if (gameList_.selectedCount() != 1)
         return;
-    const IoResult result = DeleteSelectedGame(gameList_, listFile_);
+    const IoResult result = DeleteSelectedGame(gameList_, listFile_, &history_);
     if (!result) {
         reportIfFailed(result);
         return;
@@ -167,7 +206,7 @@ void TForm1::N7Click()
                       MessageIcon::None);
         return;
     }
-    const IoResult result = ClearGameList(gameList_, listFile_);
+    const IoResult result = ClearGameList(gameList_, listFile_, &history_);
     if (!result) {
         reportIfFailed(result);
         return;
@@ -179,7 +218,7 @@ void TForm1::N7Click()
 void TForm1::N31Click()
 {
     setSortMark(std::nullopt);
-    reportLoadProblem(dialogs_, this, listFile_.LoadListFile(gameList_));
+    answerLoad(listFile_.LoadListFile(gameList_));
 }
 
 // Each sort item carries its key; the item of the latest sort is the one checked. The others are no check
@@ -214,12 +253,12 @@ void TForm1::ListView1ColumnClick(int column)
 
 void TForm1::Image3Click()
 {
-    reportIfFailed(MoveGameDown(gameList_, listFile_));
+    reportIfFailed(MoveGameDown(gameList_, listFile_, &history_));
 }
 
 void TForm1::Image4Click()
 {
-    reportIfFailed(MoveGameUp(gameList_, listFile_));
+    reportIfFailed(MoveGameUp(gameList_, listFile_, &history_));
 }
 
 void TForm1::N20Click()
@@ -252,7 +291,13 @@ void TForm1::N22Click()
         MessageIcon::Question);
     if (!confirmed)
         return;
+    // Data.sav's games are kept first, so that the step can give them back.
+    std::unique_ptr<MadePrimary> step = MadePrimary::before(workingList_, listFile_);
     const IoResult result = workingList_.makePrimary(true);
+    if (result && step)
+        history_.record(std::move(step));
+    else
+        history_.startNew();
     enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
     applyCommandStates();
     reportIfFailed(result);
@@ -263,7 +308,7 @@ void TForm1::N23Click()
     const ListFile::LoadResult loaded = workingList_.backToPrimary();
     enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
     applyCommandStates();
-    reportLoadProblem(dialogs_, this, loaded);
+    answerLoad(loaded);
 }
 
 void TForm1::followListSelection()

@@ -2,6 +2,7 @@
 
 #include "CsvCommands.h"
 #include "commands/CommandEnabling.h"
+#include "history/ListHistory.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/WorkingList.h"
@@ -46,6 +47,8 @@ public:
 
     GameList& gameList() { return gameList_; }
     ListFile& listFile() { return listFile_; }
+    // The undo history of the list shown, where the add and edit dialogs record their changes.
+    ListHistory& history() { return history_; }
     Dialogs& dialogs() { return dialogs_; }
     QTableView* listView() const { return ListView1; }
     // The tray icon with its menu, the taskbar button and the window-state commands (TForm1Tray.cpp).
@@ -87,10 +90,15 @@ private:
     void N21Click();
     void N22Click();
     void N23Click();
+    void N32Click();
+    void N33Click();
 
     void ListView1Insert(std::size_t count);
     void openChild(ChildWindow* child);
     void reportIfFailed(const IoResult& result);
+    void answerLoad(const ListFile::LoadResult& loaded);
+    void afterHistoryStep(const IoResult& result);
+    void applyHistoryStates();
     void applyCommandStates();
     void setSortMark(std::optional<Field> key);
     void followListSelection();
@@ -101,6 +109,7 @@ private:
     ListFile listFile_;
     WorkingList workingList_;
     CommandEnabling enabling_;
+    ListHistory history_;
     ChildWindows children_;
     CsvCommands csv_;
     // Each list file dialog offers the file last chosen in it.
@@ -140,6 +149,8 @@ private:
     QAction* N22 = nullptr;
     QAction* N23 = nullptr;
     QAction* N9 = nullptr;
+    QAction* N32 = nullptr;
+    QAction* N33 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* N11 = nullptr;
     QAction* N13 = nullptr;

@@ -232,6 +232,9 @@ void TForm1::createMenus()
     N29->setData(static_cast<int>(Field::Genre));
     N30->setData(static_cast<int>(Field::Difficulty));
     CD1->setData(static_cast<int>(Field::Discs));
+    N32 = menuItem(N4, "N32", QStringLiteral("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z), "undo");
+    N33 = menuItem(N4, "N33", QStringLiteral("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y), "redo");
+    N33->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     QMenu* N24 = MainMenu1->addMenu(QStringLiteral("&Данные"));
     N24->setObjectName(QStringLiteral("N24"));
@@ -264,6 +267,8 @@ void TForm1::createMenus()
     connect(N23, &QAction::triggered, this, &TForm1::N23Click);
     connect(exportCsv, &QAction::triggered, this, [this] { csv_.exportCsv(); });
     connect(importCsv, &QAction::triggered, this, [this] { csv_.importCsv(); });
+    connect(N32, &QAction::triggered, this, &TForm1::N32Click);
+    connect(N33, &QAction::triggered, this, &TForm1::N33Click);
 }
 
 // The drop-down menus are windows of their own, which take the application's font rather than the window's;

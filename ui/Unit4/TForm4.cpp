@@ -1,6 +1,8 @@
 #include "TForm4.h"
 
 #include "commands/EntryRules.h"
+#include "history/EditedGame.h"
+#include "history/ListHistory.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
@@ -257,7 +259,11 @@ void TForm4::BitBtn1Click()
                       QStringLiteral("Такая игра уже присутствует в списке"), MessageIcon::None);
         return;
     }
+    GameFields before = gameList_.game(*index).fields;
     EditGame::store(gameList_, *index, values);
+    GameFields after = gameList_.game(*index).fields;
+    if (history_ && before != after)
+        history_->record(std::make_unique<EditedGame>(*index, std::move(before), std::move(after)));
     // On failure the list keeps the change and the dialog stays open, so the save can be tried again.
     if (const IoResult written = listFile_.RewriteListFile(gameList_); !written) {
         dialogs_.reportError(this, written.error);

@@ -8,6 +8,7 @@
 class Dialogs;
 class GameList;
 class ListFile;
+class ListHistory;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -25,6 +26,9 @@ class TForm4 final : public ChildWindow {
 public:
     TForm4(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dialogs& dialogs);
     ~TForm4() override;
+
+    // Where each saved change is recorded, so that it can be undone.
+    void recordChangesIn(ListHistory* history) { history_ = history; }
 
 protected:
     void FormActivate() override;
@@ -49,6 +53,7 @@ private:
     GameList& gameList_;
     ListFile& listFile_;
     Dialogs& dialogs_;
+    ListHistory* history_ = nullptr;
     // The game's values as last loaded: a text field left as it was keeps these bytes.
     EditGame::Values loaded_;
 

@@ -1,6 +1,8 @@
 #include "TForm6.h"
 
 #include "commands/EntryRules.h"
+#include "history/AddedGame.h"
+#include "history/ListHistory.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
@@ -278,6 +280,8 @@ void TForm6::BitBtn1Click()
         return;
     }
     gameList_.append(gameList_.count() + 1, decision.fields);
+    if (history_)
+        history_->record(std::make_unique<AddedGame>(gameList_.count() - 1, decision.fields));
     resetFields();
     close();
 }

@@ -6,6 +6,7 @@
 class Dialogs;
 class GameList;
 class ListFile;
+class ListHistory;
 class QCheckBox;
 class ChoiceList;
 class QFrame;
@@ -24,6 +25,8 @@ public:
 
     // The add command puts the keyboard focus into the title field once the dialog is shown.
     void focusTitleField();
+    // Where each added game is recorded, so that it can be undone.
+    void recordChangesIn(ListHistory* history) { history_ = history; }
 
 private:
     void createControls();
@@ -43,6 +46,7 @@ private:
     GameList& gameList_;
     ListFile& listFile_;
     Dialogs& dialogs_;
+    ListHistory* history_ = nullptr;
 
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;

@@ -37,7 +37,10 @@ public:
         , form4(std::make_unique<TForm4>(form1.get(), form1->gameList(), form1->listFile(), dialogs))
         , form2(std::make_unique<TForm2>(form1.get(), form1->gameList(), dialogs))
         , form6(std::make_unique<TForm6>(form1.get(), form1->gameList(), form1->listFile(), dialogs))
-    {}
+    {
+        form4->recordChangesIn(&form1->history());
+        form6->recordChangesIn(&form1->history());
+    }
 
     void createSettingsWindow()
     {

@@ -1,0 +1,23 @@
+#include "history/ClearedList.h"
+
+#include "list/GameList.h"
+#include "list/ListFile.h"
+
+ClearedList::ClearedList(GameStore games)
+    : games_(std::move(games))
+{}
+
+void ClearedList::applyForward(GameList& list)
+{
+    list.clear();
+}
+
+void ClearedList::applyBackward(GameList& list)
+{
+    list.replaceAll(games_);
+}
+
+IoResult ClearedList::writeForward(GameList&, ListFile& file)
+{
+    return file.ClearListFile();
+}

@@ -1,0 +1,130 @@
+#include "SampleGames.h"
+#include "TestFiles.h"
+#include "commands/MainCommands.h"
+#include "list/GameList.h"
+#include "list/ListFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+struct EndMarkTest : ::testing::Test {
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir folder;
+    ListFile listFile{folder.path()};
+    GameList list;
+};
+
+// What a SUB byte followed by padding or by more of the file loads as.
+TEST_F(EndMarkTest, OnlyBytesBeyondPaddingAreReported)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<Text> shown;
+        // The bytes after the mark that are reported; 0 for none.
+        std::size_t hidden;
+    };
+    const std::string tail = records({"B", "C"});
+    const Case cases[] = {
+        {"noMark", records({"A", "B"}), {"A", "B"}, 0},
+        {"markAtTheEnd", records({"A"}) + "\x1A", {"A"}, 0},
+        {"markThenSubPadding", records({"A"}) + std::string(127, '\x1A'), {"A"}, 0},
+        {"markThenNulPadding", records({"A"}) + "\x1A" + std::string(100, '\0'), {"A"}, 0},
+        {"markThenMixedPadding", records({"A"}) + "\x1A\0\x1A\0"s, {"A"}, 0},
+        {"markThenGames", records({"A"}) + "\x1A" + tail, {"A"}, tail.size()},
+        {"markPaddingThenGames", records({"A"}) + "\x1A\0\x1A"s + tail, {"A"}, 2 + tail.size()},
+        {"markInsideARecord", "A\x1A" + tail, {"A"}, tail.size()},
+        {"oneStrayByte", records({"A"}) + "\x1Ax", {"A"}, 1},
+    };
+    for (const Case& c : cases) {
+        writeBytes(path("Data.sav"), c.bytes);
+        const ListFile::LoadResult loaded = listFile.LoadListFile(list);
+        EXPECT_EQ(titles(list), c.shown) << c.name;
+        EXPECT_EQ(loaded.hiddenBytes, c.hidden) << c.name;
+        EXPECT_EQ(listFile.isGuarded(path("Data.sav")), c.hidden > 0) << c.name;
+        if (c.hidden == 0) {
+            EXPECT_NE(loaded.outcome, ListFile::LoadOutcome::HiddenAfterEnd) << c.name;
+            EXPECT_TRUE(loaded.problem.isEmpty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(loaded.outcome, ListFile::LoadOutcome::HiddenAfterEnd) << c.name;
+        EXPECT_TRUE(loaded.problem.contains(QString::number(c.hidden))) << c.name;
+        EXPECT_TRUE(loaded.problem.contains(QDir::toNativeSeparators(path("Data.sav")))) << c.name;
+        EXPECT_TRUE(loaded.problem.contains(QDir::toNativeSeparators(loaded.fullCopyPath))) << c.name;
+        EXPECT_EQ(QFileInfo(loaded.fullCopyPath).path(), folder.path()) << "the copy lies beside the file";
+        EXPECT_FALSE(QFileInfo::exists(loaded.fullCopyPath)) << "nothing is copied before the user decides";
+    }
+}
+
+// Left as it is, the file takes no write of any kind; nothing of it is lost.
+TEST_F(EndMarkTest, AFileWithHiddenGamesIsGuardedUntilTheUserDecides)
+{
+    const std::string bytes = records({"A", "B"}) + "\x1A" + records({"C", "D", "E"});
+    writeBytes(path("Data.sav"), bytes);
+    ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::HiddenAfterEnd);
+    ASSERT_EQ(titles(list), (std::vector<Text>{"A", "B"}));
+
+    list.select(0);
+    EXPECT_FALSE(DeleteSelectedGame(list, listFile));
+    EXPECT_FALSE(listFile.AppendListRecord({"N", "", "", "", ""}));
+    EXPECT_FALSE(listFile.ClearListFile());
+    EXPECT_FALSE(listFile.WriteListFile(list, path("Data.sav")));
+    EXPECT_EQ(readBytes(path("Data.sav")), bytes);
+    EXPECT_TRUE(listFile.WriteListFile(list, path("other.lu"))) << "an export of what is shown still works";
+}
+
+TEST_F(EndMarkTest, GoingOnKeepsAFullCopyAndThenWritesTheGamesShown)
+{
+    const std::string bytes = records({"A", "B", "C"}) + "\x1A" + records({"D", "E"});
+    writeBytes(path("Data.sav"), bytes);
+    const ListFile::LoadResult loaded = listFile.LoadListFile(list);
+    ASSERT_EQ(loaded.outcome, ListFile::LoadOutcome::HiddenAfterEnd);
+    ASSERT_TRUE(
+        QFileInfo(loaded.fullCopyPath).fileName().startsWith(QStringLiteral("Data.sav.полная-копия")));
+
+    ASSERT_TRUE(listFile.keepFullCopy(path("Data.sav"), loaded.fullCopyPath));
+    EXPECT_EQ(readBytes(loaded.fullCopyPath), bytes);
+    EXPECT_FALSE(listFile.isGuarded(path("Data.sav")));
+
+    list.select(1);
+    ASSERT_TRUE(DeleteSelectedGame(list, listFile));
+    EXPECT_EQ(readBytes(path("Data.sav")), records({"A", "C"}));
+    EXPECT_EQ(readBytes(loaded.fullCopyPath), bytes) << "the copy stays as it was";
+
+    // The next file with hidden games proposes a name of its own, and no copy replaces another.
+    writeBytes(path("Data.sav"), bytes);
+    const ListFile::LoadResult again = listFile.LoadListFile(list);
+    ASSERT_EQ(again.outcome, ListFile::LoadOutcome::HiddenAfterEnd);
+    EXPECT_NE(again.fullCopyPath, loaded.fullCopyPath);
+    EXPECT_FALSE(listFile.keepFullCopy(path("Data.sav"), loaded.fullCopyPath));
+    EXPECT_TRUE(listFile.isGuarded(path("Data.sav"))) << "without a copy the file stays guarded";
+}
+
+TEST_F(EndMarkTest, ALinkToNowhereIsReportedWithItsTargetAndGuarded)
+{
+    const QString target = path("gone/Data.sav");
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path("Data.sav")).constData()), 0);
+    const ListFile::LoadResult loaded = listFile.LoadListFile(list);
+    EXPECT_EQ(loaded.outcome, ListFile::LoadOutcome::Unreadable);
+    EXPECT_TRUE(loaded.problem.contains(QDir::toNativeSeparators(path("Data.sav"))))
+        << loaded.problem.toStdString();
+    EXPECT_TRUE(loaded.problem.contains(QDir::toNativeSeparators(target))) << loaded.problem.toStdString();
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_FALSE(listFile.ClearListFile());
+    EXPECT_FALSE(listFile.AppendListRecord({"N", "", "", "", ""}));
+    EXPECT_TRUE(QFileInfo(path("Data.sav")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(target)) << "nothing was created through the link";
+}
+
+} // namespace
