@@ -6,8 +6,8 @@ Usage: screen_reader.py TITLE READY_FILE
 Registers as a listener, as a screen reader running before the program does, and creates READY_FILE; once
 the program is started, finds its main window on the AT-SPI desktop, then, one step after another, presses keys with
 xdotool and waits for what a screen reader would be told:
-  0. Tab and Shift+Tab, from the game list to "Выход" and back, until the program tells of the focus: it
-     learns that someone listens only a while after the listener is registered;
+  0. Tab and Shift+Tab, from the game list to "Выход" and back, until the program tells that the list has the
+     focus: it learns that someone listens only a while after the listener is registered;
   1. Down on the game list: the focus goes to a row that reads TITLE first;
   2. Ctrl+E: the edit dialog shows as a dialog named by its caption;
   3. Space on its "Не Оk", which has the focus, closes it: the focus comes back to the row, which reads
@@ -22,6 +22,7 @@ import pyatspi
 from gi.repository import GLib
 
 MAIN_WINDOW = "Ludarium v 2.41"
+GAME_LIST = "Список пройденных игр:"
 EDIT_DIALOG = "Редактирование игры"
 STEP_SECONDS = 20
 
@@ -61,7 +62,8 @@ def says_title(name):
 steps = [
     ("the main window on the AT-SPI desktop", None,
      lambda: window_named(pyatspi.ROLE_FRAME, MAIN_WINDOW) is not None),
-    ("Tab and Shift+Tab: any focus", lambda: press("Tab", "shift+Tab"), lambda: bool(heard)),
+    ("Tab and Shift+Tab: the focus back on the game list", lambda: press("Tab", "shift+Tab"),
+     lambda: bool(heard) and heard[-1] == GAME_LIST),
     ("Down: a row that reads the title first", lambda: press("Down"),
      lambda: any(says_title(name) for name in heard)),
     ("Ctrl+E: the edit dialog as a dialog", lambda: press("ctrl+e"),
