@@ -6,6 +6,7 @@
 #include "Unit1/TrayIcon.h"
 #include "Unit2/PieChart.h"
 #include "list/GameList.h"
+#include "unit3/LinkLabel.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
 
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +155,7 @@ private slots:
     void theChartReadsItsSlicesAsTheirMarksShowThem();
     void theReportReadsEachFigureAfterItsCaption();
     void theMoveArrowsAreButtonsThatMoveTheGame();
+    void theAboutWindowsLinksArePressableLinks();
     void theGameListIsReadByGame();
     void theFocusReturnsToTheChosenGameWhenADialogCloses();
 
@@ -382,6 +385,21 @@ void AccessibilityTest::theMoveArrowsAreButtonsThatMoveTheGame()
     QCOMPARE_NE(names[0], names[1]);
     QCOMPARE_NE(readerView("Form1", "Image3")->text(QAccessible::Description),
                 readerView("Form1", "Image4")->text(QAccessible::Description));
+}
+
+// The about window's addresses are links that a reader opens by pressing them.
+void AccessibilityTest::theAboutWindowsLinksArePressableLinks()
+{
+    for (const char* name : {"Label2", "Label8"}) {
+        auto* link = findControl<LinkLabel>(program_->form3.get(), name);
+        QSignalSpy opened(link, &LinkLabel::activated);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(reader->role(), QAccessible::Link);
+        QCOMPARE(reader->text(QAccessible::Name), link->text());
+        QVERIFY(reader->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(opened.count(), 1);
+    }
 }
 
 // The focused row is read title first, then the other fields, whichever cell was clicked; the first Down

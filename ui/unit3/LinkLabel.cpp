@@ -1,13 +1,18 @@
 #include "LinkLabel.h"
 
+#include "LinkLabelAccessible.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent)
-    : QLabel(text, parent)
+    : QLabel(parent)
 {
+    // Before the text is set: setting it tells Qt's accessibility, which then makes the link's interface.
+    LinkLabelAccessible::install();
+    setText(text);
     setFocusPolicy(Qt::StrongFocus);
 }
 
