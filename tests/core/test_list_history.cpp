@@ -278,6 +278,8 @@ TEST(ListHistory, AFailedUndoLeavesTheListAndTheHistoryAsTheyWere)
     EXPECT_FALSE(failed);
     EXPECT_FALSE(failed.error.isEmpty());
     EXPECT_EQ(titles(f.list), afterDelete);
+    for (std::size_t i = 0; i < f.list.count(); ++i)
+        EXPECT_EQ(f.list.position(i), i + 1);
     EXPECT_TRUE(f.history.canUndo());
     EXPECT_FALSE(f.history.canRedo());
 
