@@ -18,6 +18,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace {
 
 constexpr std::chrono::milliseconds kTeardownGrace(100);
@@ -43,6 +45,15 @@ int Ludarium(int argc, char* argv[])
     DesktopUrlOpener urlOpener;
     WindowAppearance appearance;
 
+    // Where the list lives is told before anything that follows from it, such as settings that cannot be
+    // saved.
+    if (!files.notice.isEmpty()) {
+        std::fputs(
+            (QStringLiteral("Ludarium: ") + files.notice + QLatin1Char('\n')).toLocal8Bit().constData(),
+            stderr);
+        dialogs.tell(nullptr, QStringLiteral("Где хранится список"), files.notice, MessageIcon::Warning);
+    }
+
     // The main window first, loading Data.sav; the other windows after it, hidden until it opens them.
     TForm1 Form1(dialogs, files.folder);
     TForm3 Form3(&Form1, urlOpener);
@@ -62,8 +73,6 @@ int Ludarium(int argc, char* argv[])
     Form1.setChildWindows(children);
 
     Form1.show();
-    if (!files.notice.isEmpty())
-        dialogs.tell(&Form1, QStringLiteral("Где хранится список"), files.notice, MessageIcon::Warning);
     QApplication::exec();
 
     // Every change was written when it was made; with the marker withdrawn a new copy may start at once, and

@@ -23,7 +23,8 @@ IoResult ClearGameList(GameList& list, ListFile& listFile, ListHistory* history)
     IoResult result = listFile.ClearListFile();
     if (!result)
         return result;
-    if (history)
+    // Clearing an empty list changes nothing that an undo could bring back.
+    if (history && !list.isEmpty())
         history->record(std::make_unique<ClearedList>(list.copyAll()));
     list.clear();
     return result;

@@ -41,6 +41,7 @@ IoResult ListHistory::undo()
     IoResult result = step.writeBackward(list_, file_);
     if (!result) {
         step.applyForward(list_);
+        list_.renumber();
         result.error += QStringLiteral("\nОтмена не выполнена: список и файл остались прежними.");
         return result;
     }
@@ -58,6 +59,7 @@ IoResult ListHistory::redo()
     IoResult result = step.writeForward(list_, file_);
     if (!result) {
         step.applyBackward(list_);
+        list_.renumber();
         result.error += QStringLiteral("\nПовтор не выполнен: список и файл остались прежними.");
         return result;
     }

@@ -73,13 +73,14 @@ void GameList::removeSelected()
 
 void GameList::remove(std::size_t index)
 {
+    // Decided before the view hears of the removal, which may change the selection while it happens.
+    const bool wasSelected = selected_ == index;
+    std::optional<std::size_t> selectedAfter = wasSelected ? std::nullopt : selected_;
+    if (selectedAfter && *selectedAfter > index)
+        --*selectedAfter;
     if (observer_)
         observer_->gamesAboutToBeRemoved(index, index);
-    const bool wasSelected = selected_ == index;
-    if (wasSelected)
-        selected_.reset();
-    else if (selected_ && *selected_ > index)
-        --*selected_;
+    selected_ = selectedAfter;
     games_.erase(index);
     if (observer_) {
         observer_->gamesRemoved();

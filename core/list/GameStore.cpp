@@ -1,6 +1,5 @@
 #include "list/GameStore.h"
 
-#include <algorithm>
 #include <cassert>
 #include <functional>
 
@@ -32,11 +31,15 @@ void GameStore::append(std::size_t position, const GameFields& fields)
 void GameStore::insert(std::size_t index, std::size_t position, const GameFields& fields)
 {
     assert(index <= places_.size());
-    append(position, fields);
-    // The new game's places move from the end to their row; the texts stay at the end of the block.
-    std::rotate(places_.begin() + static_cast<std::ptrdiff_t>(index), places_.end() - 1, places_.end());
-    std::rotate(positions_.begin() + static_cast<std::ptrdiff_t>(index), positions_.end() - 1,
-                positions_.end());
+    // The texts go to the end of the block; only the places take the game's row.
+    FieldPlaces places;
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+        places[f] = {block_.size(), fields[f].size()};
+        block_ += fields[f];
+        usedBytes_ += fields[f].size();
+    }
+    places_.insert(places_.begin() + static_cast<std::ptrdiff_t>(index), places);
+    positions_.insert(positions_.begin() + static_cast<std::ptrdiff_t>(index), position);
 }
 
 void GameStore::addPlacedGame(std::size_t position, const FieldPlaces& places)

@@ -161,9 +161,9 @@ TEST(EditGameStore, SavedListFileIsRewrittenInListOrderAndRenumbered)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ListFile listFile(folder.path());
-    writeBytes(
-        listFile.primaryListPath(),
-        std::string("A\r\ng\r\nEasy\r\nd\r\n1\r\nB\r\ng\r\nHard\r\nd\r\n2\r\nC\r\ng\r\nNormal\r\nd\r\nx\r\n\x1A\x1A\0", 59));
+    writeBytes(listFile.primaryListPath(), std::string("A\r\ng\r\nEasy\r\nd\r\n1\r\nB\r\ng\r\nHard\r\nd\r\n2"
+                                                       "\r\nC\r\ng\r\nNormal\r\nd\r\nx\r\n\x1A\x1A\0",
+                                                       59));
     GameList list;
     ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
     list.select(0);

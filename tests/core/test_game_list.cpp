@@ -1,3 +1,4 @@
+#include "SampleGames.h"
 #include "list/GameList.h"
 #include "list/ListFormat.h"
 #include "list/SameTitle.h"
@@ -53,6 +54,54 @@ TEST(GameList, RemovingTheSelectedGameLeavesAGapUntilRenumbered)
     list.renumber();
     EXPECT_EQ(positions(list), (std::vector<std::size_t>{1, 2, 3}));
     EXPECT_EQ(list.field(2, Field::Title), "D");
+}
+
+// Inserting and removing a game at any row, as undo and redo do: the other games keep their order, and a
+// selection stays on the game it was on.
+TEST(GameList, InsertAndRemoveAtARowKeepTheSelectionOnItsGame)
+{
+    struct Case {
+        const char* name;
+        std::size_t row;
+        std::optional<std::size_t> selected;
+    };
+    const Case cases[] = {
+        {"firstRowBeforeTheSelection", 0, 1}, {"theSelectedRow", 1, 1},
+        {"afterTheSelection", 2, 1},          {"atTheEnd", 3, 0},
+        {"withoutSelection", 1, {}},
+    };
+    for (const Case& c : cases) {
+        GameList list;
+        for (const char* title : {"A", "B", "C"})
+            list.append(list.count() + 1, {title, "", "", "", ""});
+        std::size_t insertions = 0;
+        list.setInsertionHandler([&insertions](std::size_t) { ++insertions; });
+        list.select(c.selected);
+        const std::optional<Text> selectedTitle =
+            c.selected ? std::optional<Text>(list.field(*c.selected, Field::Title)) : std::nullopt;
+
+        list.insert(c.row, {"N", "g", "d", "t", "1"});
+        EXPECT_EQ(insertions, 1u) << c.name;
+        ASSERT_EQ(list.count(), 4u) << c.name;
+        EXPECT_EQ(list.game(c.row).fields, (GameFields{"N", "g", "d", "t", "1"})) << c.name;
+        EXPECT_EQ(list.position(c.row), c.row + 1) << c.name;
+        ASSERT_EQ(list.selectedIndex().has_value(), c.selected.has_value()) << c.name;
+        if (selectedTitle) {
+            EXPECT_EQ(list.field(*list.selectedIndex(), Field::Title), *selectedTitle) << c.name;
+        }
+
+        list.remove(c.row);
+        EXPECT_EQ(titles(list), (std::vector<Text>{"A", "B", "C"})) << c.name;
+        ASSERT_EQ(list.selectedIndex(), c.selected) << c.name;
+    }
+
+    GameList list;
+    list.append(1, {"A", "", "", "", ""});
+    list.append(2, {"B", "", "", "", ""});
+    list.select(1);
+    list.remove(1);
+    EXPECT_FALSE(list.selectedIndex()) << "removing the selected game leaves no selection";
+    EXPECT_EQ(titles(list), std::vector<Text>{"A"});
 }
 
 TEST(GameList, ExchangingFieldsKeepsPositionsAndSelection)

@@ -261,6 +261,12 @@ TEST(ListHistory, ANewChangeDropsWhatWasUndoneAndANewListStartsAfresh)
     EXPECT_FALSE(f.history.canRedo());
     EXPECT_TRUE(f.history.undo()) << "nothing to undo is no failure";
     EXPECT_EQ(f.dataSav(), ListFormat::serialize(f.list));
+
+    ASSERT_TRUE(ClearGameList(f.list, f.listFile, &f.history));
+    ASSERT_TRUE(f.history.canUndo());
+    f.history.startNew();
+    ASSERT_TRUE(ClearGameList(f.list, f.listFile, &f.history));
+    EXPECT_FALSE(f.history.canUndo()) << "clearing an empty list is no step";
 }
 
 // A file that cannot be written: the undo is refused, the list shows what it showed, and the step waits.
@@ -278,6 +284,8 @@ TEST(ListHistory, AFailedUndoLeavesTheListAndTheHistoryAsTheyWere)
     EXPECT_FALSE(failed);
     EXPECT_FALSE(failed.error.isEmpty());
     EXPECT_EQ(titles(f.list), afterDelete);
+    for (std::size_t i = 0; i < f.list.count(); ++i)
+        EXPECT_EQ(f.list.position(i), i + 1);
     EXPECT_TRUE(f.history.canUndo());
     EXPECT_FALSE(f.history.canRedo());
 

@@ -2,6 +2,7 @@
 #include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "Unit6/TForm6.h"
+#include "history/ListHistory.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "widgets/ShadowLabel.h"
@@ -78,6 +79,7 @@ private slots:
 
     void createdAsDesigned();
     void acceptedGameReachesListAndFile();
+    void anAddedGameIsRecordedForUndo();
     void duplicateTitleIsRefusedOnTheMessageLine();
     void incompleteFormIsRefusedOnTheMessageLine();
     void cancelKeepsEverything();
@@ -241,6 +243,34 @@ void AddDialogTest::acceptedGameReachesListAndFile()
     QVERIFY(!fixture_->form->isVisible());
     QVERIFY(!WindowInput::isRefused(&fixture_->mainWindow));
     QCOMPARE(fixture_->dialogs.shown.size(), std::size_t{0});
+}
+
+void AddDialogTest::anAddedGameIsRecordedForUndo()
+{
+    const QByteArray first = "Abc\r\nRPG\r\nNormal\r\n01.02.2003\r\n2\r\n";
+    startWith(first);
+    ListHistory history(fixture_->list, fixture_->listFile);
+    fixture_->form->recordChangesIn(&history);
+    open();
+    fillComplete(QStringLiteral("Дом"));
+    clickAdd();
+    const QByteArray added = fixture_->fileBytes();
+    QCOMPARE(fixture_->list.count(), std::size_t{2});
+    QVERIFY(history.canUndo());
+
+    QVERIFY(history.undo());
+    QCOMPARE(fixture_->list.count(), std::size_t{1});
+    QCOMPARE(fixture_->fileBytes(), first);
+    QVERIFY(history.redo());
+    QCOMPARE(fixture_->list.count(), std::size_t{2});
+    QCOMPARE(fixture_->fileBytes(), added);
+
+    // A refused add records nothing.
+    QVERIFY(history.undo());
+    open();
+    fillComplete(QStringLiteral("abc"));
+    clickAdd();
+    QVERIFY(!history.canUndo());
 }
 
 void AddDialogTest::duplicateTitleIsRefusedOnTheMessageLine()

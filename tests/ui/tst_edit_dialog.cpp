@@ -3,6 +3,7 @@
 #include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "Unit4/TForm4.h"
+#include "history/ListHistory.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
@@ -50,6 +51,7 @@ private slots:
     void cleanup();
 
     void emptyListOffersNoGame();
+    void aSavedChangeIsRecordedForUndo();
     void withoutSelectionNoGameIsShownUntilANumberIsGiven();
     void selectedGameIsShownAndCancelDropsChanges();
     void eachLevelLoadsItsRowAndSavesUnchanged();
@@ -313,6 +315,30 @@ void EditDialogTest::duplicateTitleIsRefused()
     QCOMPARE(dialogs_->shown.size(), std::size_t{1});
     QVERIFY(!form_->isVisible());
     QCOMPARE(bytes(list_->field(1, Field::Title)), QByteArray("QUAKE"));
+}
+
+void EditDialogTest::aSavedChangeIsRecordedForUndo()
+{
+    loadList(kThreeGames);
+    const QByteArray before = dataSav();
+    ListHistory history(*list_, *listFile_);
+    form_->recordChangesIn(&history);
+    list_->select(1);
+    open();
+    clickOk();
+    QVERIFY2(!history.canUndo(), "a save that changes nothing is no step");
+
+    activateMainWindow();
+    open();
+    typeOver(Edit1(), QStringLiteral("Другое"));
+    clickOk();
+    const QByteArray after = dataSav();
+    QVERIFY(after != before);
+    QVERIFY(history.undo());
+    QCOMPARE(dataSav(), before);
+    QVERIFY(!history.canUndo());
+    QVERIFY(history.redo());
+    QCOMPARE(dataSav(), after);
 }
 
 void EditDialogTest::saveRewritesTheFileInListOrderAndRenumbers()

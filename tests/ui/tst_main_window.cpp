@@ -70,6 +70,13 @@ private slots:
     void menusShareTheMenuBarsFontAndShowNoEmptyChecks();
     void anAddedGameComesIntoView();
     void theViewIsToldOfEachCommandInOneStep();
+    void undoAndRedoComeLastInTheEditMenu();
+    void undoAndRedoFollowEveryCommand_data();
+    void undoAndRedoFollowEveryCommand();
+    void aRefreshOrAnotherListStartsANewHistory();
+    void aFailedUndoIsReportedAndCanBeTriedAgain();
+    void hiddenGamesAfterAnEndMarkAreAskedAbout_data();
+    void hiddenGamesAfterAnEndMarkAreAskedAbout();
 
 private:
     void start(const QByteArray& dataSav);
@@ -685,6 +692,171 @@ void MainWindowTest::theViewIsToldOfEachCommandInOneStep()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(layout.count(), 0);
+}
+
+void MainWindowTest::undoAndRedoComeLastInTheEditMenu()
+{
+    start(record("A"));
+    const QList<QAction*> items = find<QMenu>("N4")->actions();
+    QVERIFY(items.size() >= 6);
+    QCOMPARE(items[0]->objectName(), QStringLiteral("N31"));
+    QCOMPARE(items[1]->objectName(), QStringLiteral("N12"));
+    QCOMPARE(items[2]->objectName(), QStringLiteral("N10"));
+    QCOMPARE(items[3]->menu()->objectName(), QStringLiteral("N27"));
+    QAction* undo = items[items.size() - 2];
+    QAction* redo = items.back();
+    QCOMPARE(undo, find<QAction>("N32"));
+    QCOMPARE(redo, find<QAction>("N33"));
+    QCOMPARE(undo->text(), QStringLiteral("Отменить"));
+    QCOMPARE(redo->text(), QStringLiteral("Повторить"));
+    QCOMPARE(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                                     QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+    QVERIFY(!undo->icon().isNull());
+    QVERIFY(!redo->icon().isNull());
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+}
+
+void MainWindowTest::undoAndRedoFollowEveryCommand_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("Del") << 0;
+    QTest::newRow("clear") << 1;
+    QTest::newRow("move down") << 2;
+    QTest::newRow("delete after a sort") << 3;
+}
+
+// Ctrl+Z brings back what the command changed, in the view and the file; Ctrl+Y and Ctrl+Shift+Z make it
+// again.
+void MainWindowTest::undoAndRedoFollowEveryCommand()
+{
+    QFETCH(int, command);
+    start(record("C") + record("A") + record("B"));
+    if (command == 3)
+        find<QAction>("N28")->trigger();
+    const QStringList shownBefore = titles();
+    const QByteArray fileBefore = readFileBytes(dataSav());
+    QAction* undo = find<QAction>("N32");
+    QAction* redo = find<QAction>("N33");
+    switch (command) {
+    case 0:
+        select(1);
+        QTest::keyClick(window->listView(), Qt::Key_Delete);
+        break;
+    case 1:
+        dialogs.yesNoAnswers = {true};
+        find<QAction>("N7")->trigger();
+        break;
+    case 2:
+        select(0);
+        QTest::mouseClick(find<QLabel>("Image3"), Qt::LeftButton);
+        break;
+    case 3:
+        select(1);
+        QTest::keyClick(window->listView(), Qt::Key_Delete);
+        break;
+    }
+    const QStringList shownAfter = titles();
+    const QByteArray fileAfter = readFileBytes(dataSav());
+    QVERIFY(shownAfter != shownBefore);
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+
+    QTest::keyClick(window->listView(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(titles(), shownBefore);
+    // After a sort the file takes the order shown.
+    QCOMPARE(readFileBytes(dataSav()), command == 3 ? record("A") + record("B") + record("C") : fileBefore);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    QVERIFY(find<QPushButton>("BitBtn1")->isEnabled());
+
+    QTest::keyClick(window->listView(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(titles(), shownAfter);
+    QCOMPARE(readFileBytes(dataSav()), fileAfter);
+    QTest::keyClick(window->listView(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window->listView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(titles(), shownAfter);
+    QCOMPARE(readFileBytes(dataSav()), fileAfter);
+    QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 0);
+}
+
+void MainWindowTest::aRefreshOrAnotherListStartsANewHistory()
+{
+    start(record("A") + record("B"));
+    QVERIFY(writeFileBytes(folder->filePath(QStringLiteral("ext.lu")), record("X")));
+    QAction* undo = find<QAction>("N32");
+    select(0);
+    find<QAction>("N6")->trigger();
+    QVERIFY(undo->isEnabled());
+    find<QAction>("N31")->trigger();
+    QVERIFY(!undo->isEnabled());
+
+    select(0);
+    find<QAction>("N6")->trigger();
+    dialogs.fileAnswers = {folder->filePath(QStringLiteral("ext.lu"))};
+    find<QAction>("N21")->trigger();
+    QVERIFY2(undo->isEnabled(), "an import alone shows no other list");
+    find<QAction>("N31")->trigger();
+    QCOMPARE(titles(), QStringList{QStringLiteral("1 X")});
+    QVERIFY(!undo->isEnabled());
+    find<QAction>("N23")->trigger();
+    QVERIFY(!undo->isEnabled());
+}
+
+void MainWindowTest::aFailedUndoIsReportedAndCanBeTriedAgain()
+{
+    start(record("A") + record("B"));
+    select(0);
+    find<QAction>("N6")->trigger();
+    // A folder in place of the file cannot be replaced, whoever runs the test.
+    QVERIFY(QFile::remove(dataSav()));
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("Data.sav")));
+    find<QAction>("N32")->trigger();
+    QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 1);
+    QCOMPARE(titles(), QStringList{QStringLiteral("1 B")});
+    QVERIFY(find<QAction>("N32")->isEnabled());
+
+    QVERIFY(QDir(folder->path()).rmdir(QStringLiteral("Data.sav")));
+    QVERIFY(writeFileBytes(dataSav(), record("B")));
+    find<QAction>("N32")->trigger();
+    QCOMPARE(titles(), (QStringList{QStringLiteral("1 A"), QStringLiteral("2 B")}));
+    QCOMPARE(readFileBytes(dataSav()), record("A") + record("B"));
+}
+
+void MainWindowTest::hiddenGamesAfterAnEndMarkAreAskedAbout_data()
+{
+    QTest::addColumn<bool>("goOn");
+    QTest::newRow("leave the file") << false;
+    QTest::newRow("go on with a copy") << true;
+}
+
+void MainWindowTest::hiddenGamesAfterAnEndMarkAreAskedAbout()
+{
+    QFETCH(bool, goOn);
+    const QByteArray hidden = record("C") + record("D");
+    const QByteArray bytes = record("A") + record("B") + "\x1A" + hidden;
+    dialogs.yesNoAnswers = {goOn};
+    start(bytes);
+    QCOMPARE(dialogs.count(ScriptedDialogs::Kind::YesNo), 1);
+    const QString question = dialogs.last(ScriptedDialogs::Kind::YesNo)->text;
+    QVERIFY(question.contains(QDir::toNativeSeparators(dataSav())));
+    QVERIFY(question.contains(QString::number(hidden.size())));
+    const QString copy = dataSav() + QStringLiteral(".полная-копия");
+    QVERIFY(question.contains(QDir::toNativeSeparators(copy)));
+    QCOMPARE(titles(), (QStringList{QStringLiteral("1 A"), QStringLiteral("2 B")}));
+
+    select(0);
+    find<QAction>("N6")->trigger();
+    if (goOn) {
+        QCOMPARE(readFileBytes(copy), bytes);
+        QCOMPARE(readFileBytes(dataSav()), record("B"));
+        QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 0);
+    } else {
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(readFileBytes(dataSav()), bytes);
+        QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 1);
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

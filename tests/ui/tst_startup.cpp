@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -175,10 +176,17 @@ private slots:
     void choosesWhereTheFilesLive_data();
     void choosesWhereTheFilesLive();
     void anInstalledCopyCreatesItsDataFolder();
+    void aCopyInAFolderItCannotWriteShowsItsOwnListAndSaysSo();
+    void aDataSavLinkingToNowhereIsReportedNotShownEmpty();
 
 private:
     QProcessEnvironment environment() const;
-    QProcess* start(const QString& program);
+    QProcess* start(const QString& program,
+                    QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
+    // As a user who cannot write to the program's folder, but may write to the data and runtime folders.
+    QProcess* startWithoutRights(const QString& program);
+    // Waits until the process has said this on its error output, which is kept in said.
+    bool says(QProcess* process, const QString& text, QString& said);
     Answer ask(const QStringList& arguments, const QString& program, bool asUserWithoutRights = false);
     // Data.sav is created after the marker is taken: once it is there, the copy runs. A probe of the marker
     // itself could take the marker just when the copy looks for it.
@@ -225,12 +233,12 @@ QProcessEnvironment StartupTest::environment() const
     return environment;
 }
 
-QProcess* StartupTest::start(const QString& program)
+QProcess* StartupTest::start(const QString& program, QProcess::ProcessChannelMode channels)
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment());
     process->setWorkingDirectory(currentFolder->path());
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setProcessChannelMode(channels);
     process->start(program, {});
     processes.push_back(std::move(process));
     return processes.back().get();
@@ -407,22 +415,30 @@ void StartupTest::choosesWhereTheFilesLive_data()
 {
     QTest::addColumn<bool>("installed");
     QTest::addColumn<bool>("asUserWithoutRights");
+    QTest::addColumn<bool>("withDataSav");
     QTest::addColumn<bool>("inDataFolder");
 
-    QTest::newRow("portable copy") << false << false << false;
+    QTest::newRow("portable copy") << false << false << false << false;
     // Root can write to the folder of an installed copy; its menu entry still marks it as installed.
-    QTest::newRow("installed copy") << true << false << true;
-    QTest::newRow("folder the user cannot write") << false << true << true;
+    QTest::newRow("installed copy") << true << false << false << true;
+    QTest::newRow("folder the user cannot write") << false << true << false << true;
+    // Its list is shown from where it is, never another one in its place.
+    QTest::newRow("folder the user cannot write, with its Data.sav") << false << true << true << false;
+    QTest::newRow("installed copy with a Data.sav beside it") << true << false << true << true;
 }
 
 void StartupTest::choosesWhereTheFilesLive()
 {
     QFETCH(bool, installed);
     QFETCH(bool, asUserWithoutRights);
+    QFETCH(bool, withDataSav);
     QFETCH(bool, inDataFolder);
 
     const QString program = installed ? installCopy() : executable;
     QVERIFY(!program.isEmpty());
+    if (withDataSav)
+        QVERIFY(QFile(QDir(QFileInfo(program).path()).filePath(QStringLiteral("Data.sav")))
+                    .open(QIODevice::WriteOnly));
     const Answer answer = ask({QStringLiteral("--paths")}, program, asUserWithoutRights);
     QCOMPARE(answer.errors, QString());
     QCOMPARE(answer.exitCode, 0);
@@ -439,6 +455,84 @@ void StartupTest::anInstalledCopyCreatesItsDataFolder()
     QProcess* copy = start(program);
     QVERIFY(startedAndRunning(copy, QDir(dataHome->path()).filePath(QStringLiteral("Ludarium/Data.sav"))));
     QVERIFY(!QFile::exists(QDir(QFileInfo(program).path()).filePath(QStringLiteral("Data.sav"))));
+}
+
+QProcess* StartupTest::startWithoutRights(const QString& program)
+{
+    const QString folder = QFileInfo(program).path();
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment());
+    process->setWorkingDirectory(currentFolder->path());
+    if (::geteuid() == 0) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::ExeOther);
+        // The runtime folder must belong to its user, and the data folder is the user's own.
+        const passwd* nobody = ::getpwnam("nobody");
+        if (!nobody)
+            return nullptr;
+        for (const QString& own : {runtimeFolder->path(), dataHome->path(), currentFolder->path()}) {
+            if (::chown(QFile::encodeName(own).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
+                return nullptr;
+        }
+        process->start(QStringLiteral("setpriv"),
+                       QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                   QStringLiteral("--clear-groups"), program});
+    } else {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        process->start(program, {});
+    }
+    processes.push_back(std::move(process));
+    return processes.back().get();
+}
+
+bool StartupTest::says(QProcess* process, const QString& text, QString& said)
+{
+    for (int waited = 0; waited < 30000 && !said.contains(text); waited += 20) {
+        process->waitForReadyRead(20);
+        said += QString::fromLocal8Bit(process->readAllStandardError());
+    }
+    return said.contains(text);
+}
+
+// The list beside the program is shown, and the user is told at once that changes cannot be saved there; no
+// other list is made in the data folder.
+void StartupTest::aCopyInAFolderItCannotWriteShowsItsOwnListAndSaysSo()
+{
+    const QByteArray games = "Doom\r\nFPS\r\nHard\r\n10.12.1993\r\n1\r\n";
+    QFile list(dataSav);
+    QVERIFY(list.open(QIODevice::WriteOnly) && list.write(games) == games.size());
+    list.close();
+
+    const Answer paths = ask({QStringLiteral("--paths")}, executable, true);
+    QCOMPARE(paths.output.section(QLatin1Char('\n'), 0, 0), canonical(dataSav));
+
+    QProcess* copy = startWithoutRights(executable);
+    QVERIFY(copy);
+    QString said;
+    QVERIFY2(says(copy, QStringLiteral("закрыта для записи"), said), qPrintable(said));
+    QVERIFY2(said.contains(QDir::toNativeSeparators(canonical(dataSav))), qPrintable(said));
+    QCOMPARE(copy->state(), QProcess::Running);
+    QVERIFY(!QFile::exists(QDir(dataHome->path()).filePath(QStringLiteral("Ludarium/Data.sav"))));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QCOMPARE(list.readAll(), games);
+    QFile::setPermissions(programFolder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void StartupTest::aDataSavLinkingToNowhereIsReportedNotShownEmpty()
+{
+    const QString folder = canonical(programFolder->path());
+    const QString target = folder + QStringLiteral("/unmounted/Data.sav");
+    QVERIFY(QFile::link(target, dataSav));
+    const Answer paths = ask({QStringLiteral("--paths")}, executable);
+    QCOMPARE(paths.output.section(QLatin1Char('\n'), 0, 0), folder + QStringLiteral("/Data.sav"));
+
+    QProcess* copy = start(executable, QProcess::SeparateChannels);
+    QString said;
+    QVERIFY2(says(copy, QDir::toNativeSeparators(target), said), qPrintable(said));
+    QVERIFY2(said.contains(folder + QStringLiteral("/Data.sav")), qPrintable(said));
+    QCOMPARE(copy->state(), QProcess::Running);
+    QVERIFY(QFileInfo(dataSav).isSymLink());
+    QVERIFY(!QFileInfo::exists(target));
 }
 
 QTEST_GUILESS_MAIN(StartupTest)

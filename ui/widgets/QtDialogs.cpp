@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace {
 
 QMessageBox::Icon toQt(MessageIcon icon)
@@ -57,8 +59,10 @@ void QtDialogs::tell(QWidget* parent, const QString& caption, const QString& tex
     box.exec();
 }
 
+// A terminal that started the program gets the report too, also when no one is at the screen to read it.
 void QtDialogs::reportError(QWidget* parent, const QString& text)
 {
+    std::fputs((QStringLiteral("Ludarium: ") + text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     tell(parent, QStringLiteral("Ludarium"), text, MessageIcon::Error);
 }
 
