@@ -71,7 +71,8 @@ public:
 private:
     static std::size_t lowestBit(std::size_t i) { return i & (~i + 1); }
 
-    std::vector<std::size_t> tree_;
+    // Half the room of std::size_t, so that more of the tree stays in the cache.
+    std::vector<std::uint32_t> tree_;
 };
 
 // The head of a cycle of the given length after that many turns; most steps are short, so seldom a division.
@@ -207,9 +208,12 @@ private:
             std::memcpy(&value, key.data() + depth, kChunk);
             if constexpr (std::endian::native == std::endian::little)
                 value = __builtin_bswap64(value);
-        } else {
-            for (std::size_t i = 0; i < kChunk; ++i)
-                value = value << 8 | (i < length ? static_cast<unsigned char>(key[depth + i]) : 0u);
+        } else if (length > 0) {
+            unsigned char ending[kChunk] = {};
+            std::memcpy(ending, key.data() + depth, length);
+            std::memcpy(&value, ending, kChunk);
+            if constexpr (std::endian::native == std::endian::little)
+                value = __builtin_bswap64(value);
         }
         entry.chunk = foldLatinBytes(value);
         entry.lengthAndGame = std::uint64_t{length} << kLengthShift | game;
