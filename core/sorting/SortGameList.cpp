@@ -172,6 +172,7 @@ public:
 private:
     static constexpr std::size_t kChunk = sizeof(std::uint64_t);
     static constexpr int kLengthShift = 56;
+    static constexpr std::ptrdiff_t kReadAhead = 16;
     // A range this long or longer, with at most kFewChunks different chunks, is sorted by counting them; the
     // table of chunks has room for twice as many, so that a search in it is short.
     static constexpr std::size_t kFewChunksFrom = 256;
@@ -284,8 +285,13 @@ private:
             pending.pop_back();
             const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(range.first);
             const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(range.last);
-            for (auto entry = first; entry != last; ++entry)
+            // After a sort the keys lie scattered in memory: each is asked for a few entries before it is
+            // read.
+            for (auto entry = first; entry != last; ++entry) {
+                if (last - entry > kReadAhead)
+                    __builtin_prefetch(keys_[(entry + kReadAhead)->game()].data() + range.depth);
                 readChunk(*entry, range.depth);
+            }
             const auto before = [](const Entry& a, const Entry& b) {
                 return a.chunk != b.chunk ? a.chunk < b.chunk : a.lengthAndGame < b.lengthAndGame;
             };
