@@ -64,6 +64,22 @@ void BM_SortGameList(benchmark::State& state)
 }
 BENCHMARK(BM_SortGameList)->DenseRange(0, 3)->ArgName("key")->Unit(benchmark::kMillisecond);
 
+// As the user sorts: the list already sorted by another key, so that its texts lie scattered in memory.
+void BM_SortGameListAfterAnotherSort(benchmark::State& state)
+{
+    const Field key = sortKey(state);
+    const Field before = key == Field::Title ? Field::Genre : Field::Title;
+    GameList list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.replaceAll(largestGames());
+        SortGameList(list, before);
+        state.ResumeTiming();
+        SortGameList(list, key);
+    }
+}
+BENCHMARK(BM_SortGameListAfterAnotherSort)->DenseRange(0, 3)->ArgName("key")->Unit(benchmark::kMillisecond);
+
 void BM_StableSortOfTheKeys(benchmark::State& state)
 {
     const auto& games = largestGames();

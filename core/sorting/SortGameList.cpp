@@ -71,7 +71,8 @@ public:
 private:
     static std::size_t lowestBit(std::size_t i) { return i & (~i + 1); }
 
-    std::vector<std::size_t> tree_;
+    // Half the room of std::size_t, so that more of the tree stays in the cache.
+    std::vector<std::uint32_t> tree_;
 };
 
 // The head of a cycle of the given length after that many turns; most steps are short, so seldom a division.
@@ -171,6 +172,7 @@ public:
 private:
     static constexpr std::size_t kChunk = sizeof(std::uint64_t);
     static constexpr int kLengthShift = 56;
+    static constexpr std::ptrdiff_t kReadAhead = 16;
     // A range this long or longer, with at most kFewChunks different chunks, is sorted by counting them; the
     // table of chunks has room for twice as many, so that a search in it is short.
     static constexpr std::size_t kFewChunksFrom = 256;
@@ -207,9 +209,12 @@ private:
             std::memcpy(&value, key.data() + depth, kChunk);
             if constexpr (std::endian::native == std::endian::little)
                 value = __builtin_bswap64(value);
-        } else {
-            for (std::size_t i = 0; i < kChunk; ++i)
-                value = value << 8 | (i < length ? static_cast<unsigned char>(key[depth + i]) : 0u);
+        } else if (length > 0) {
+            unsigned char ending[kChunk] = {};
+            std::memcpy(ending, key.data() + depth, length);
+            std::memcpy(&value, ending, kChunk);
+            if constexpr (std::endian::native == std::endian::little)
+                value = __builtin_bswap64(value);
         }
         entry.chunk = foldLatinBytes(value);
         entry.lengthAndGame = std::uint64_t{length} << kLengthShift | game;
@@ -280,8 +285,13 @@ private:
             pending.pop_back();
             const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(range.first);
             const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(range.last);
-            for (auto entry = first; entry != last; ++entry)
+            // After a sort the keys lie scattered in memory: each is asked for a few entries before it is
+            // read.
+            for (auto entry = first; entry != last; ++entry) {
+                if (last - entry > kReadAhead)
+                    __builtin_prefetch(keys_[(entry + kReadAhead)->game()].data() + range.depth);
                 readChunk(*entry, range.depth);
+            }
             const auto before = [](const Entry& a, const Entry& b) {
                 return a.chunk != b.chunk ? a.chunk < b.chunk : a.lengthAndGame < b.lengthAndGame;
             };
