@@ -37,6 +37,15 @@ QByteArray sampleList()
            record(QStringLiteral("Quake"), "FPS");
 }
 
+// Types the text into the widget key by key, Cyrillic letters too, which QTest::keyClicks takes only as
+// ASCII.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+}
+
 } // namespace
 
 // The find field over the game list and typing in the list itself.
@@ -122,7 +131,7 @@ void FindTest::typingSelectsTheFirstMatch()
     QFETCH(bool, found);
     if (selectedBefore >= 0)
         window->listView()->selectRow(selectedBefore);
-    QTest::keyClicks(openField(), typed);
+    typeText(openField(), typed);
     QCOMPARE(selectedRow(), selectedAfter);
     QCOMPARE(window->gameList().selectedIndex().has_value(), selectedAfter >= 0);
     QCOMPARE(status(), found ? QString() : QStringLiteral("Не найдено"));
@@ -238,7 +247,7 @@ void FindTest::typingInTheListJumpsToTheNextTitleThatBeginsWithIt()
     if (selectedBefore >= 0)
         window->listView()->selectRow(selectedBefore);
     window->listView()->setFocus();
-    QTest::keyClicks(window->listView(), typed);
+    typeText(window->listView(), typed);
     QCOMPARE(selectedRow(), selectedAfter);
 }
 
