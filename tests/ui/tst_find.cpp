@@ -197,17 +197,21 @@ void FindTest::escapeClosesTheFieldAndTheCommandsActOnTheFoundGame()
 
 void FindTest::theFieldLiesOverTheListsBottomEdgeAndTheListKeepsItsPlace()
 {
-    const QRect listBefore = window->listView()->geometry();
+    QTableView* list = window->listView();
+    const QRect listBefore = list->geometry();
     openField();
     auto* bar = findControl<QWidget>(window.get(), "FindBar");
-    QCOMPARE(window->listView()->geometry(), listBefore);
-    QCOMPARE(bar->parentWidget(), window->listView()->parentWidget());
-    QVERIFY(listBefore.contains(bar->geometry()));
-    QVERIFY(bar->geometry().bottom() >= listBefore.bottom() - 4);
+    QCOMPARE(list->geometry(), listBefore);
+    QCOMPARE(bar->parentWidget(), list);
+    const auto overTheBottomEdge = [list, bar] {
+        return list->contentsRect().contains(bar->geometry()) &&
+               bar->geometry().bottom() >= list->contentsRect().bottom() - 4;
+    };
+    QVERIFY(overTheBottomEdge());
 
     window->resize(window->width() + 120, window->height() + 80);
-    QTRY_VERIFY(window->listView()->geometry().contains(bar->geometry()));
-    QVERIFY(bar->geometry().bottom() >= window->listView()->geometry().bottom() - 4);
+    QTRY_VERIFY(list->geometry() != listBefore);
+    QVERIFY(overTheBottomEdge());
 }
 
 void FindTest::theFieldTakesTheListsColourScheme()
