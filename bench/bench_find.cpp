@@ -1,10 +1,11 @@
 #include "ListFixture.h"
 #include "MainWindowFixture.h"
+#include "Unit1/FindBar.h"
 #include "search/GameSearch.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +30,7 @@ BENCHMARK(BM_FindGameLargest)->Arg(0)->Arg(1)->ArgName("nothing_found")->Unit(be
 void BM_FindKeystrokeLargest(benchmark::State& state)
 {
     MainWindowFixture fixture;
-    QTest::keyClick(fixture.window().listView(), Qt::Key_F, Qt::ControlModifier);
+    fixture.control<FindBar>("FindBar")->openField();
     auto* edit = fixture.control<QLineEdit>("FindEdit");
     const QString typed = state.range(0) == 0 ? QStringLiteral(" 65534") : QStringLiteral("zzqx");
     fixture.settle();
@@ -42,7 +43,9 @@ void BM_FindKeystrokeLargest(benchmark::State& state)
             fixture.settle();
             state.ResumeTiming();
         }
-        QTest::keyClick(edit, typed[next++].toLatin1());
+        const QChar letter = typed[next++];
+        QKeyEvent press(QEvent::KeyPress, letter.toUpper().unicode(), Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(edit, &press);
         fixture.settle();
     }
 }

@@ -69,9 +69,27 @@ unsigned char foldCase(unsigned char byte)
     return table().folded[byte];
 }
 
+// Each keystroke of the find field searches every title of the largest list, so the first byte is matched
+// before the rest is compared.
 bool contains(std::string_view text, std::string_view needle)
 {
-    return std::ranges::search(text, needle, sameFolded).begin() != text.end() || needle.empty();
+    if (needle.empty())
+        return true;
+    if (needle.size() > text.size())
+        return false;
+    const auto& folded = table().folded;
+    const unsigned char first = folded[static_cast<unsigned char>(needle.front())];
+    const std::size_t lastStart = text.size() - needle.size();
+    for (std::size_t start = 0; start <= lastStart; ++start) {
+        if (folded[static_cast<unsigned char>(text[start])] != first)
+            continue;
+        std::size_t k = 1;
+        while (k < needle.size() && sameFolded(text[start + k], needle[k]))
+            ++k;
+        if (k == needle.size())
+            return true;
+    }
+    return false;
 }
 
 bool startsWith(std::string_view text, std::string_view needle)

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,7 +111,12 @@ void ChartPictureTest::savesThePieAsDrawn()
             QVERIFY2(svg.contains(genre), genre);
         QSvgRenderer renderer(svg);
         QVERIFY(renderer.isValid());
-        QCOMPARE(renderer.defaultSize(), chart()->size());
+        QCOMPARE(renderer.viewBox(), chart()->rect());
+        // The page's size, in millimetres, is that of the chart at 96 pixels an inch.
+        const QRegularExpression width(QStringLiteral("width=\"([0-9.]+)mm\""));
+        const QRegularExpressionMatch match = width.match(QString::fromUtf8(svg));
+        QVERIFY(match.hasMatch());
+        QVERIFY(qAbs(match.captured(1).toDouble() - chart()->width() * 25.4 / 96) < 0.5);
         picture = QImage(chart()->size(), QImage::Format_ARGB32);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);

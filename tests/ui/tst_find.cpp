@@ -37,6 +37,15 @@ QByteArray sampleList()
            record(QStringLiteral("Quake"), "FPS");
 }
 
+// Types the text into the widget key by key, Cyrillic letters too, which QTest::keyClicks takes only as
+// ASCII.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+}
+
 } // namespace
 
 // The find field over the game list and typing in the list itself.
@@ -122,7 +131,7 @@ void FindTest::typingSelectsTheFirstMatch()
     QFETCH(bool, found);
     if (selectedBefore >= 0)
         window->listView()->selectRow(selectedBefore);
-    QTest::keyClicks(openField(), typed);
+    typeText(openField(), typed);
     QCOMPARE(selectedRow(), selectedAfter);
     QCOMPARE(window->gameList().selectedIndex().has_value(), selectedAfter >= 0);
     QCOMPARE(status(), found ? QString() : QStringLiteral("Не найдено"));
@@ -188,17 +197,21 @@ void FindTest::escapeClosesTheFieldAndTheCommandsActOnTheFoundGame()
 
 void FindTest::theFieldLiesOverTheListsBottomEdgeAndTheListKeepsItsPlace()
 {
-    const QRect listBefore = window->listView()->geometry();
+    QTableView* list = window->listView();
+    const QRect listBefore = list->geometry();
     openField();
     auto* bar = findControl<QWidget>(window.get(), "FindBar");
-    QCOMPARE(window->listView()->geometry(), listBefore);
-    QCOMPARE(bar->parentWidget(), window->listView()->parentWidget());
-    QVERIFY(listBefore.contains(bar->geometry()));
-    QVERIFY(bar->geometry().bottom() >= listBefore.bottom() - 4);
+    QCOMPARE(list->geometry(), listBefore);
+    QCOMPARE(bar->parentWidget(), list);
+    const auto overTheBottomEdge = [list, bar] {
+        return list->contentsRect().contains(bar->geometry()) &&
+               bar->geometry().bottom() >= list->contentsRect().bottom() - 4;
+    };
+    QVERIFY(overTheBottomEdge());
 
     window->resize(window->width() + 120, window->height() + 80);
-    QTRY_VERIFY(window->listView()->geometry().contains(bar->geometry()));
-    QVERIFY(bar->geometry().bottom() >= window->listView()->geometry().bottom() - 4);
+    QTRY_VERIFY(list->geometry() != listBefore);
+    QVERIFY(overTheBottomEdge());
 }
 
 void FindTest::theFieldTakesTheListsColourScheme()
@@ -238,7 +251,7 @@ void FindTest::typingInTheListJumpsToTheNextTitleThatBeginsWithIt()
     if (selectedBefore >= 0)
         window->listView()->selectRow(selectedBefore);
     window->listView()->setFocus();
-    QTest::keyClicks(window->listView(), typed);
+    typeText(window->listView(), typed);
     QCOMPARE(selectedRow(), selectedAfter);
 }
 

@@ -21,8 +21,8 @@ constexpr int kInset = 2;
 
 } // namespace
 
-FindBar::FindBar(GameList& list, QAbstractItemView* listView, QWidget* parent)
-    : QFrame(parent)
+FindBar::FindBar(GameList& list, QAbstractItemView* listView)
+    : QFrame(listView)
     , list_(list)
     , listView_(listView)
 {
@@ -42,7 +42,7 @@ FindBar::FindBar(GameList& list, QAbstractItemView* listView, QWidget* parent)
 
     listView_->installEventFilter(this);
     followListColours();
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), parent->window());
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), listView->window());
     connect(shortcut, &QShortcut::activated, this, &FindBar::openField);
     connect(edit_, &QLineEdit::textEdited, this, [this] { findFrom(0, GameSearch::Direction::Forward); });
 }
@@ -89,12 +89,12 @@ void FindBar::step(GameSearch::Direction direction)
         findFrom(selected && *selected > 0 ? *selected - 1 : kPastTheEnd, direction);
 }
 
+// Inside the list's frame, at its bottom left corner.
 void FindBar::place()
 {
-    const QRect list = listView_->geometry();
+    const QRect inside = listView_->contentsRect().adjusted(kInset, kInset, -kInset, -kInset);
     const int height = sizeHint().height();
-    const int width = std::min(kWidth, list.width() - 2 * kInset);
-    setGeometry(list.left() + kInset, list.bottom() - kInset - height + 1, width, height);
+    setGeometry(inside.left(), inside.bottom() - height + 1, std::min(kWidth, inside.width()), height);
 }
 
 void FindBar::followListColours()
@@ -115,7 +115,7 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event)
     if (watched == listView_) {
         if (event->type() == QEvent::PaletteChange)
             followListColours();
-        else if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && isVisible())
+        else if (event->type() == QEvent::Resize && isVisible())
             place();
     } else if (watched == edit_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

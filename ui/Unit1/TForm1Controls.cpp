@@ -195,7 +195,7 @@ void TForm1::createListView()
     connect(ListView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at)); });
     new ListTypeAhead(gameList_, ListView1);
-    new FindBar(gameList_, ListView1, Client);
+    new FindBar(gameList_, ListView1);
 }
 
 void TForm1::createMenus()

@@ -20,6 +20,8 @@ QByteArray svgOf(QWidget* chart)
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(chart->size());
+    // One pixel of the drawing is a CSS pixel, as browsers and drawing programs take it.
+    svg.setResolution(96);
     svg.setViewBox(chart->rect());
     svg.setTitle(QStringLiteral("Игровая статистика"));
     {
