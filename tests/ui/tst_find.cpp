@@ -61,7 +61,7 @@ private slots:
     void enterAndShiftEnterGoRoundTheMatches();
     void escapeClosesTheFieldAndTheCommandsActOnTheFoundGame();
     void theFieldLiesOverTheListsBottomEdgeAndTheListKeepsItsPlace();
-    void theFieldTakesTheListsColourScheme();
+    void theFieldTakesTheListsColourSchemeAndCursorSet();
     void typingInTheListJumpsToTheNextTitleThatBeginsWithIt_data();
     void typingInTheListJumpsToTheNextTitleThatBeginsWithIt();
 
@@ -214,17 +214,23 @@ void FindTest::theFieldLiesOverTheListsBottomEdgeAndTheListKeepsItsPlace()
     QVERIFY(overTheBottomEdge());
 }
 
-void FindTest::theFieldTakesTheListsColourScheme()
+void FindTest::theFieldTakesTheListsColourSchemeAndCursorSet()
 {
     WindowAppearance appearance;
+    appearance.LoadCursors();
     QLineEdit* edit = openField();
+    auto* bar = findControl<QWidget>(window.get(), "FindBar");
+    for (const int set : {0, 1}) {
+        appearance.ApplyCursorSet(set);
+        QCOMPARE(bar->cursor().pixmap().toImage(), window->listView()->cursor().pixmap().toImage());
+        QVERIFY(!bar->cursor().pixmap().isNull());
+    }
     for (const int scheme : {2, 0, 1}) {
         appearance.ApplyColourScheme(scheme);
         const QPalette list = window->listView()->palette();
         QCOMPARE(edit->palette().color(QPalette::Base), list.color(QPalette::Base));
         QCOMPARE(edit->palette().color(QPalette::Text), list.color(QPalette::Text));
-        QCOMPARE(findControl<QWidget>(window.get(), "FindBar")->palette().color(QPalette::Window),
-                 list.color(QPalette::Base));
+        QCOMPARE(bar->palette().color(QPalette::Window), list.color(QPalette::Base));
     }
 }
 
