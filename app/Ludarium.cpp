@@ -4,11 +4,13 @@
 #include "ExitDeadline.h"
 #include "ProgramFiles.h"
 #include "ProgramIdentity.h"
+#include "QuitSignals.h"
 #include "SingleInstanceMarker.h"
 #include "Unit1/TForm1.h"
 #include "Unit2/TForm2.h"
 #include "Unit4/TForm4.h"
 #include "Unit6/TForm6.h"
+#include "io/AtomicFile.h"
 #include "options/TForm5.h"
 #include "options/WindowAppearance.h"
 #include "unit3/TForm3.h"
@@ -36,6 +38,8 @@ int Ludarium(int argc, char* argv[])
     if (!marker.tryRegister())
         return 0;
     files.createFolder();
+    // Only this copy writes here: whatever a killed writer left is cleaned up before the list is read.
+    finishInterruptedWrites(files.folder);
 
     QApplication application(argc, argv);
     ApplicationSetup::apply(application);
@@ -59,11 +63,17 @@ int Ludarium(int argc, char* argv[])
     children.settings = &Form5;
     Form1.setChildWindows(children);
 
+    const QuitSignals quitSignals([&Form1] {
+        Form1.N2Click();
+        QCoreApplication::quit();
+    });
     Form1.show();
     QApplication::exec();
 
-    // Every change was written when it was made; with the marker withdrawn a new copy may start at once, and
-    // the teardown that follows gets a short while before the process ends anyway.
+    // Every change was written when it was made, the last one maybe just now; with the marker withdrawn a new
+    // copy may start at once, and the teardown that follows gets a short while before the process ends
+    // anyway.
+    Form1.listFile().writer().waitUntilWritten();
     marker.withdraw();
     ExitDeadline::arm(kTeardownGrace);
     return 0;

@@ -4,13 +4,19 @@
 #include "commands/MainCommands.h"
 #include "sorting/MoveGame.h"
 #include "sorting/SortGameList.h"
+#include "widgets/ChangedListQuestion.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormActivation.h"
 #include "widgets/WindowInput.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -55,12 +61,74 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     FormActivation::track(this);
     gameList_.setInsertionHandler([this](std::size_t count) { ListView1Insert(count); });
     applyCommandStates();
+    // The list is written on a thread of its own while the window goes on; a failure is told as soon as it is
+    // known.
+    listFile_.writer().runInBackground([this](const QString& message) {
+        QMetaObject::invokeMethod(
+            this, [this, message] { dialogs_.reportError(this, message); }, Qt::QueuedConnection);
+    });
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { tellOfOutsideChange(); });
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { tellOfOutsideChange(); });
     FormCreate();
 }
 
 TForm1::~TForm1()
 {
+    listFile_.writer().waitUntilWritten();
     gameList_.setInsertionHandler({});
+}
+
+// The window closes once the last write is on the disk, and after telling how it ended.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    listFile_.writer().waitUntilWritten();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QMainWindow::closeEvent(event);
+}
+
+bool TForm1::mayWriteList()
+{
+    const auto verdict = ChangedListQuestion::ask(this, dialogs_, listFile_, gameList_);
+    if (verdict == ChangedListQuestion::Verdict::Reloaded) {
+        setSortMark(std::nullopt);
+        watchBoundFile();
+    }
+    return verdict == ChangedListQuestion::Verdict::Write;
+}
+
+void TForm1::watchBoundFile()
+{
+    if (!watcher_->files().isEmpty())
+        watcher_->removePaths(watcher_->files());
+    if (!watcher_->directories().isEmpty())
+        watcher_->removePaths(watcher_->directories());
+    const QString bound = listFile_.boundListPath();
+    watcher_->addPath(QFileInfo(bound).absolutePath());
+    if (QFileInfo::exists(bound))
+        watcher_->addPath(bound);
+}
+
+// Another program's change is told while the program is idle, once; our own writes are no change.
+void TForm1::tellOfOutsideChange()
+{
+    const QString bound = listFile_.boundListPath();
+    // A file replaced by a rename is watched anew.
+    if (QFileInfo::exists(bound) && !watcher_->files().contains(bound))
+        watcher_->addPath(bound);
+    if (!listFile_.boundFileChangedOutside())
+        return;
+    const FileIdentity now = FileIdentity::ofPath(bound);
+    if (now == toldOfChange_)
+        return;
+    toldOfChange_ = now;
+    dialogs_.tell(
+        this, QStringLiteral("Список изменён"),
+        QStringLiteral("Файл списка «%1» изменила другая программа. Список на экране остался прежним; "
+                       "«Обновить» (F5) покажет список из файла. Перед следующей записью списка "
+                       "программа спросит, что делать.")
+            .arg(QDir::toNativeSeparators(bound)),
+        MessageIcon::Warning);
 }
 
 void TForm1::FormCreate()
@@ -68,6 +136,7 @@ void TForm1::FormCreate()
     installWindowStateHooks();
     listFile_.setWorkingListPath(listFile_.primaryListPath());
     reportLoadProblem(dialogs_, this, listFile_.LoadListFile(gameList_));
+    watchBoundFile();
 }
 
 void TForm1::ListView1Insert(std::size_t count)
@@ -143,7 +212,7 @@ void TForm1::N2Click()
 
 void TForm1::BitBtn1Click()
 {
-    if (gameList_.selectedCount() != 1)
+    if (gameList_.selectedCount() != 1 || !mayWriteList())
         return;
     const IoResult result = DeleteSelectedGame(gameList_, listFile_);
     if (!result) {
@@ -165,6 +234,8 @@ void TForm1::N7Click()
                       MessageIcon::None);
         return;
     }
+    if (!mayWriteList())
+        return;
     const IoResult result = ClearGameList(gameList_, listFile_);
     if (!result) {
         reportIfFailed(result);
@@ -178,6 +249,7 @@ void TForm1::N31Click()
 {
     setSortMark(std::nullopt);
     reportLoadProblem(dialogs_, this, listFile_.LoadListFile(gameList_));
+    watchBoundFile();
 }
 
 // Each sort item carries its key; the item of the latest sort is the one checked. The others are no check
@@ -212,11 +284,15 @@ void TForm1::ListView1ColumnClick(int column)
 
 void TForm1::Image3Click()
 {
+    if (gameList_.selectedCount() == 1 && !mayWriteList())
+        return;
     reportIfFailed(MoveGameDown(gameList_, listFile_));
 }
 
 void TForm1::Image4Click()
 {
+    if (gameList_.selectedCount() == 1 && !mayWriteList())
+        return;
     reportIfFailed(MoveGameUp(gameList_, listFile_));
 }
 
@@ -253,6 +329,7 @@ void TForm1::N22Click()
     const IoResult result = workingList_.makePrimary(true);
     enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
     applyCommandStates();
+    watchBoundFile();
     reportIfFailed(result);
 }
 
@@ -261,6 +338,7 @@ void TForm1::N23Click()
     const ListFile::LoadResult loaded = workingList_.backToPrimary();
     enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
     applyCommandStates();
+    watchBoundFile();
     reportLoadProblem(dialogs_, this, loaded);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/CommandEnabling.h"
+#include "io/FileIdentity.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/WorkingList.h"
@@ -14,6 +15,7 @@ class ChildWindow;
 class Dialogs;
 class GameListModel;
 class QAction;
+class QFileSystemWatcher;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -49,7 +51,12 @@ public:
     // The tray icon with its menu, the taskbar button and the window-state commands (TForm1Tray.cpp).
     TrayIcon& tray() { return *tray_; }
 
+    // Exit: closes the window once the last write is on the disk, which ends the program. Also the end on a
+    // signal to quit.
+    void N2Click();
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,7 +77,6 @@ private:
     // Commands.
     void BitBtn2Click();
     void N13Click();
-    void N2Click();
     void BitBtn1Click();
     void N7Click();
     void N31Click();
@@ -87,6 +93,9 @@ private:
     void N23Click();
 
     void ListView1Insert(std::size_t count);
+    bool mayWriteList();
+    void watchBoundFile();
+    void tellOfOutsideChange();
     void openChild(ChildWindow* child);
     void reportIfFailed(const IoResult& result);
     void applyCommandStates();
@@ -103,6 +112,10 @@ private:
     // Each list file dialog offers the file last chosen in it.
     QString lastExportFile_;
     QString lastImportFile_;
+    // The list file and its folder, where a rename puts a new file in its place.
+    QFileSystemWatcher* watcher_ = nullptr;
+    // The other program's change that the user was last told of.
+    FileIdentity toldOfChange_;
 
     GameListModel* model_ = nullptr;
     QWidget* Client = nullptr;

@@ -5,6 +5,7 @@
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
 #include "text/Cp1251.h"
+#include "widgets/ChangedListQuestion.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ItemFocusDelegate.h"
@@ -247,6 +248,8 @@ void TForm4::BitBtn1Click()
                       QStringLiteral("Такая игра уже присутствует в списке"), MessageIcon::None);
         return;
     }
+    if (ChangedListQuestion::ask(this, dialogs_, listFile_, gameList_) != ChangedListQuestion::Verdict::Write)
+        return;
     EditGame::store(gameList_, *index, values);
     // On failure the list keeps the change and the dialog stays open, so the save can be tried again.
     if (const IoResult written = listFile_.RewriteListFile(gameList_); !written) {

@@ -5,6 +5,7 @@
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
 #include "text/Cp1251.h"
+#include "widgets/ChangedListQuestion.h"
 #include "widgets/ChoiceList.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
@@ -168,6 +169,8 @@ void TForm6::createControls()
 
     Label4 = control<QLabel>(this, "Label4", QStringLiteral("Заполните все поля !"));
     Label4->setAlignment(Qt::AlignCenter);
+    if (ChangedListQuestion::ask(this, dialogs_, listFile_, gameList_) != ChangedListQuestion::Verdict::Write)
+        return;
     Label4->hide();
 
     // Neither button acts on Enter or Escape: a slip of the finger must not add a game or drop the form.
