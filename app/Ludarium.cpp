@@ -43,12 +43,20 @@ int Ludarium(int argc, char* argv[])
 
     QApplication application(argc, argv);
     ApplicationSetup::apply(application);
+    // Taken from here on; a signal is handled once the event loop runs, with the windows made.
+    TForm1* mainWindow = nullptr;
+    const QuitSignals quitSignals([&mainWindow] {
+        if (mainWindow)
+            mainWindow->N2Click();
+        QCoreApplication::quit();
+    });
     QtDialogs dialogs;
     DesktopUrlOpener urlOpener;
     WindowAppearance appearance;
 
     // The main window first, loading Data.sav; the other windows after it, hidden until it opens them.
     TForm1 Form1(dialogs, files.folder);
+    mainWindow = &Form1;
     TForm3 Form3(&Form1, urlOpener);
     TForm4 Form4(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
     TForm2 Form2(&Form1, Form1.gameList(), dialogs);
@@ -63,10 +71,6 @@ int Ludarium(int argc, char* argv[])
     children.settings = &Form5;
     Form1.setChildWindows(children);
 
-    const QuitSignals quitSignals([&Form1] {
-        Form1.N2Click();
-        QCoreApplication::quit();
-    });
     Form1.show();
     QApplication::exec();
 

@@ -51,8 +51,12 @@ QString folderNotWritable(const QString& folder, bool fileExists)
     return text;
 }
 
-QString changedOutside()
+QString changedOutside(bool removed)
 {
+    if (removed)
+        return QStringLiteral(
+            "После того как программа прочитала или записала этот файл, другая программа его "
+            "удалила. Запись отменена: новый файл не создан.");
     return QStringLiteral("После того как программа прочитала или записала этот файл, его изменила другая "
                           "программа. Запись отменена, чтобы не потерять её изменения: в файле осталось то, "
                           "что записала она.");
@@ -167,8 +171,13 @@ IoResult AtomicFile::open(const std::optional<FileIdentity>& expected)
     } else if (errno != ENOENT) {
         return fail(SystemError::describe(errno));
     }
-    if (expected && *expected != (exists ? FileIdentity::of(status) : FileIdentity{}))
-        return fail(changedOutside());
+    if (expected && *expected != (exists ? FileIdentity::of(status) : FileIdentity{})) {
+        // A folder that went away is told as such.
+        if (!exists && !QFileInfo(QFile::decodeName(folder_)).isDir())
+            return fail(QStringLiteral("Папка «%1» не найдена.")
+                            .arg(QDir::toNativeSeparators(QFile::decodeName(folder_))));
+        return fail(changedOutside(!exists));
+    }
     if (exists) {
         // An open file description lock: another copy of the program, or another user's, is refused while
         // this write lasts; the lock ends with the descriptor, however the writer ends.

@@ -169,8 +169,6 @@ void TForm6::createControls()
 
     Label4 = control<QLabel>(this, "Label4", QStringLiteral("Заполните все поля !"));
     Label4->setAlignment(Qt::AlignCenter);
-    if (ChangedListQuestion::ask(this, dialogs_, listFile_, gameList_) != ChangedListQuestion::Verdict::Write)
-        return;
     Label4->hide();
 
     // Neither button acts on Enter or Escape: a slip of the finger must not add a game or drop the form.
@@ -266,7 +264,10 @@ void TForm6::BitBtn1Click()
         break;
     }
     Label4->hide();
-    // The file first: a game that the file did not take must not show in the list either.
+    if (ChangedListQuestion::ask(this, dialogs_, listFile_, gameList_) != ChangedListQuestion::Verdict::Write)
+        return;
+    // The file first: a game that the file refused at once must not show in the list either. A write that
+    // fails later, in the background, tells that the list shown and the file differ.
     if (const IoResult written = listFile_.AppendListRecord(decision.fields); !written) {
         dialogs_.reportError(this, written.error);
         return;
