@@ -102,12 +102,10 @@ IoResult ListFile::RewriteListFile(GameList& list)
     const QString differs =
         QStringLiteral("\nСписок на экране и файл теперь различаются: в файле осталось то, что было до этого "
                        "изменения. «Обновить» (F5) снова покажет список из файла.");
-    IoResult result = IoResult::success();
-    if (isGuarded(boundListPath_))
-        result = refuseGuarded(boundListPath_);
-    else
-        result = writer_.queue(
-            {ListWrite::Kind::Replace, boundListPath_, ListFormat::serialize(list), true, differs});
+    // The window goes on with the bytes handed over; the writer adds the note to a failure of its own.
+    IoResult result = isGuarded(boundListPath_) ? refuseGuarded(boundListPath_)
+                                                : writer_.queue({ListWrite::Kind::Replace, boundListPath_,
+                                                                 ListFormat::serialize(list), true, differs});
     list.renumber();
     if (!result && !result.error.endsWith(differs))
         result.error += differs;

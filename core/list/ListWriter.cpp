@@ -77,12 +77,6 @@ void ListWriter::waitUntilWritten()
     drained_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
-bool ListWriter::isWriting() const
-{
-    const std::lock_guard lock(mutex_);
-    return busy_ || !queue_.empty();
-}
-
 void ListWriter::remember(const QString& path, const FileIdentity& identity)
 {
     const std::lock_guard lock(mutex_);

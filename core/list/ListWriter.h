@@ -55,7 +55,6 @@ public:
     IoResult write(ListWrite write);
     // Returns once every write given so far has ended.
     void waitUntilWritten();
-    bool isWriting() const;
 
     // What the file at path was when it was last read; each write of ours updates it.
     void remember(const QString& path, const FileIdentity& identity);

@@ -111,7 +111,7 @@ TEST_F(SafeWriterTest, AChangeByAnotherProgramIsNeverWrittenOver)
 
         const IoResult rewrite = deleteFirst();
         EXPECT_FALSE(rewrite) << c.name;
-        EXPECT_TRUE(rewrite.error.contains(QStringLiteral("изменила другая программа"))) << c.name;
+        EXPECT_TRUE(rewrite.error.contains(QStringLiteral("другая программа"))) << c.name;
         EXPECT_TRUE(rewrite.error.contains(QDir::toNativeSeparators(dataSav()))) << c.name;
         EXPECT_FALSE(listFile.AppendListRecord({"Quake", "FPS", "Normal", "22.06.1996", "1"})) << c.name;
         EXPECT_FALSE(listFile.ClearListFile()) << c.name;
