@@ -4,11 +4,13 @@
 #include "ExitDeadline.h"
 #include "ProgramFiles.h"
 #include "ProgramIdentity.h"
+#include "QuitSignals.h"
 #include "SingleInstanceMarker.h"
 #include "Unit1/TForm1.h"
 #include "Unit2/TForm2.h"
 #include "Unit4/TForm4.h"
 #include "Unit6/TForm6.h"
+#include "io/AtomicFile.h"
 #include "options/TForm5.h"
 #include "options/WindowAppearance.h"
 #include "unit3/TForm3.h"
@@ -38,9 +40,18 @@ int Ludarium(int argc, char* argv[])
     if (!marker.tryRegister())
         return 0;
     files.createFolder();
+    // Only this copy writes here: whatever a killed writer left is cleaned up before the list is read.
+    finishInterruptedWrites(files.folder);
 
     QApplication application(argc, argv);
     ApplicationSetup::apply(application);
+    // Taken from here on; a signal is handled once the event loop runs, with the windows made.
+    TForm1* mainWindow = nullptr;
+    const QuitSignals quitSignals([&mainWindow] {
+        if (mainWindow)
+            mainWindow->N2Click();
+        QCoreApplication::quit();
+    });
     QtDialogs dialogs;
     DesktopUrlOpener urlOpener;
     WindowAppearance appearance;
@@ -56,12 +67,15 @@ int Ludarium(int argc, char* argv[])
 
     // The main window first, loading Data.sav; the other windows after it, hidden until it opens them.
     TForm1 Form1(dialogs, files.folder);
+    mainWindow = &Form1;
     TForm3 Form3(&Form1, urlOpener);
     TForm4 Form4(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
     TForm2 Form2(&Form1, Form1.gameList(), dialogs);
     TForm6 Form6(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
     Form4.recordChangesIn(&Form1.history());
     Form6.recordChangesIn(&Form1.history());
+    Form4.reloadListWith([&Form1] { Form1.reloadList(); });
+    Form6.reloadListWith([&Form1] { Form1.reloadList(); });
     // The settings window last: as it is made it reads Config.sav and applies it to all the others.
     TForm5 Form5(Form1, &Form2, appearance, dialogs, files.folder);
     TForm1::ChildWindows children;
@@ -75,8 +89,10 @@ int Ludarium(int argc, char* argv[])
     Form1.show();
     QApplication::exec();
 
-    // Every change was written when it was made; with the marker withdrawn a new copy may start at once, and
-    // the teardown that follows gets a short while before the process ends anyway.
+    // Every change was written when it was made, the last one maybe just now; with the marker withdrawn a new
+    // copy may start at once, and the teardown that follows gets a short while before the process ends
+    // anyway.
+    Form1.listFile().writer().waitUntilWritten();
     marker.withdraw();
     ExitDeadline::arm(kTeardownGrace);
     return 0;

@@ -108,6 +108,8 @@ void BM_AddDialogAcceptLargest(benchmark::State& state)
             fixture.list.select(kLargestList - 1);
             fixture.list.removeSelected();
             writeFileAtomically(fixture.listFile.boundListPath(), fixture.listBytes);
+            // Put back from outside; the list takes the file as it is.
+            fixture.listFile.writeOverOutsideChange();
         }
         fixture.open();
         fixture.fill(QStringLiteral("Новая игра"));

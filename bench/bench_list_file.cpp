@@ -142,6 +142,7 @@ void BM_AppendListRecord(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         writeFileAtomically(f.listFile.boundListPath(), f.bytes);
+        f.listFile.writeOverOutsideChange();
         state.ResumeTiming();
         f.listFile.AppendListRecord(game);
     }

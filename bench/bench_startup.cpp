@@ -27,6 +27,11 @@ const std::string kNormalWindowSettings("\x01\x01\x01\x01\x00\x01\x01", 7);
 class NoMessages final : public Dialogs {
 public:
     bool askYesNo(QWidget*, const QString&, const QString& text, MessageIcon) override { return told(text); }
+    ChangedFileAnswer askAboutChangedFile(QWidget*, const QString&, const QString& text) override
+    {
+        told(text);
+        return ChangedFileAnswer::Cancel;
+    }
     void tell(QWidget*, const QString&, const QString& text, MessageIcon) override { told(text); }
     void reportError(QWidget*, const QString& text) override { told(text); }
     std::optional<QString> chooseOpenFile(QWidget*, const FileDialogOptions&) override { return {}; }

@@ -6,13 +6,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
+
+// Our new files are named after the file they replace, so that a start can tell them from anything else.
+constexpr char kNewFileMark[] = ".ludarium-new-";
+// The full copy of a rewrite in place.
+constexpr char kJournalMark[] = ".ludarium-journal";
 
 // The file that a write replaces: a symbolic link keeps pointing at it.
 QString replacedFile(const QString& path)
@@ -24,13 +32,13 @@ QString replacedFile(const QString& path)
     return canonical.isEmpty() ? info.symLinkTarget() : canonical;
 }
 
-QByteArray randomSuffix()
+QByteArray newFileName(const QByteArray& target)
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray suffix(".");
+    QByteArray name = target + kNewFileMark;
     for (int i = 0; i < 6; ++i)
-        suffix += kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetters) - 1)];
-    return suffix;
+        name += kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetters) - 1)];
+    return name;
 }
 
 QString folderNotWritable(const QString& folder, bool fileExists)
@@ -41,6 +49,87 @@ QString folderNotWritable(const QString& folder, bool fileExists)
             QStringLiteral("\nФайл сохраняется целиком через новый файл рядом с ним, поэтому запись в папку "
                            "должна быть разрешена, даже если сам файл открыт для записи.");
     return text;
+}
+
+QString changedOutside(bool removed)
+{
+    if (removed)
+        return QStringLiteral(
+            "После того как программа прочитала или записала этот файл, другая программа его "
+            "удалила. Запись отменена: новый файл не создан.");
+    return QStringLiteral("После того как программа прочитала или записала этот файл, его изменила другая "
+                          "программа. Запись отменена, чтобы не потерять её изменения: в файле осталось то, "
+                          "что записала она.");
+}
+
+QString lockedByAnotherWriter()
+{
+    return QStringLiteral(
+        "Файл сейчас записывает другая программа (например, вторая копия Ludarium или другой "
+        "пользователь). Запись отменена: в файле осталось то, что в нём было.");
+}
+
+// A new name lasts through a power cut only once its folder is on the disk. A file system that cannot flush
+// a folder keeps its names by other means, so a failure here changes nothing of the write.
+void flushFolder(const QByteArray& folder)
+{
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+bool writeAll(int descriptor, std::string_view bytes, int& error)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error = written < 0 ? errno : ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Copies all of from over the beginning of to, cuts to there and flushes it: the rewrite in place.
+bool copyInPlace(int from, int to, int& error)
+{
+    if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0) {
+        error = errno;
+        return false;
+    }
+    std::string buffer(1024 * 1024, '\0');
+    off_t total = 0;
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = errno;
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (!writeAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(got)), error))
+            return false;
+        total += got;
+    }
+    if (::ftruncate(to, total) != 0 || ::fsync(to) != 0) {
+        error = errno;
+        return false;
+    }
+    return true;
+}
+
+// Attributes that this user may not set (security.*, trusted.*), or that the file system does not hold, stay
+// behind; any other failure stops the write.
+bool mayLeaveAttribute(int error)
+{
+    return error == EPERM || error == EACCES || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
 } // namespace
@@ -59,13 +148,13 @@ AtomicFile::~AtomicFile()
     discard();
 }
 
-IoResult AtomicFile::open()
+IoResult AtomicFile::open(const std::optional<FileIdentity>& expected)
 {
     const QString target = replacedFile(path_);
     target_ = QFile::encodeName(target);
-    bool exists = false;
-    mode_t mode = 0666;
+    folder_ = QFile::encodeName(QFileInfo(target).absolutePath());
     struct stat status {};
+    bool exists = false;
     if (::stat(target_.constData(), &status) == 0) {
         if (S_ISDIR(status.st_mode))
             return fail(SystemError::describe(EISDIR));
@@ -73,34 +162,99 @@ IoResult AtomicFile::open()
         if (!S_ISREG(status.st_mode))
             return fail(QStringLiteral("Это не обычный файл, а устройство или канал."));
         // Renaming would replace a file that its owner has protected; that is not ours to decide.
-        if (::access(target_.constData(), W_OK) != 0) {
+        old_ = ::open(target_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (old_ < 0 || ::fstat(old_, &status) != 0) {
             return fail(errno == EACCES ? QStringLiteral("Файл защищён от записи.")
                                         : SystemError::describe(errno));
         }
         exists = true;
-        mode = status.st_mode & 07777;
     } else if (errno != ENOENT) {
         return fail(SystemError::describe(errno));
     }
+    if (expected && *expected != (exists ? FileIdentity::of(status) : FileIdentity{})) {
+        // A folder that went away is told as such.
+        if (!exists && !QFileInfo(QFile::decodeName(folder_)).isDir())
+            return fail(QStringLiteral("Папка «%1» не найдена.")
+                            .arg(QDir::toNativeSeparators(QFile::decodeName(folder_))));
+        return fail(changedOutside(!exists));
+    }
+    if (exists) {
+        // An open file description lock: another copy of the program, or another user's, is refused while
+        // this write lasts; the lock ends with the descriptor, however the writer ends.
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        if (::fcntl(old_, F_OFD_SETLK, &lock) != 0) {
+            return fail(errno == EAGAIN || errno == EACCES ? lockedByAnotherWriter()
+                                                           : SystemError::describe(errno));
+        }
+        inPlace_ = status.st_nlink > 1;
+    }
+    if (const IoResult created = createNewFile(exists); !created)
+        return created;
+    return exists ? keepAttributes(status) : IoResult::success();
+}
 
-    const QString folder = QFileInfo(target).absolutePath();
-    for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
-        temporary_ = target_ + randomSuffix();
-        descriptor_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+IoResult AtomicFile::createNewFile(bool targetExists)
+{
+    // An unnamed file leaves nothing behind when the writer is killed; it gets its name only once it is
+    // whole.
+    descriptor_ = ::open(folder_.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    const bool unnamedRefused =
+        descriptor_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL);
+    for (int attempt = 0; unnamedRefused && attempt < 100 && descriptor_ < 0; ++attempt) {
+        temporary_ = newFileName(target_);
+        descriptor_ = ::open(temporary_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor_ < 0 && errno != EEXIST)
             break;
     }
-    if (descriptor_ < 0) {
-        const int error = errno;
-        temporary_.clear();
-        if (error == ENOENT)
-            return fail(QStringLiteral("Папка «%1» не найдена.").arg(QDir::toNativeSeparators(folder)));
-        if (error == EACCES || error == EPERM || error == EROFS)
-            return fail(folderNotWritable(folder, exists));
-        return fail(SystemError::describe(error));
+    if (descriptor_ >= 0)
+        return IoResult::success();
+    const int error = errno;
+    temporary_.clear();
+    const QString folder = QFile::decodeName(folder_);
+    if (error == ENOENT)
+        return fail(QStringLiteral("Папка «%1» не найдена.").arg(QDir::toNativeSeparators(folder)));
+    if (error == EACCES || error == EPERM || error == EROFS)
+        return fail(folderNotWritable(folder, targetExists));
+    return fail(SystemError::describe(error));
+}
+
+IoResult AtomicFile::keepAttributes(const struct stat& old)
+{
+    // The owner only root may give away; the group any member of it. What may not be kept stays the writer's.
+    if (::fchown(descriptor_, old.st_uid, old.st_gid) != 0) {
+        if (errno != EPERM)
+            return fail(SystemError::describe(errno));
+        if (::fchown(descriptor_, static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM)
+            return fail(SystemError::describe(errno));
     }
-    if (exists && ::fchmod(descriptor_, mode) != 0)
+    if (::fchmod(descriptor_, old.st_mode & 07777) != 0)
         return fail(SystemError::describe(errno));
+
+    // Every extended attribute, system.posix_acl_access (the ACL) among them.
+    const ssize_t listSize = ::flistxattr(old_, nullptr, 0);
+    if (listSize < 0)
+        return mayLeaveAttribute(errno) ? IoResult::success() : fail(SystemError::describe(errno));
+    std::string names(static_cast<std::size_t>(listSize), '\0');
+    const ssize_t listed = ::flistxattr(old_, names.data(), names.size());
+    if (listed < 0)
+        return fail(SystemError::describe(errno));
+    names.resize(static_cast<std::size_t>(listed));
+    std::string value;
+    for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+        const char* name = names.c_str() + at;
+        const ssize_t size = ::fgetxattr(old_, name, nullptr, 0);
+        if (size >= 0) {
+            value.resize(static_cast<std::size_t>(size));
+            const ssize_t got = ::fgetxattr(old_, name, value.data(), value.size());
+            if (got >= 0 &&
+                ::fsetxattr(descriptor_, name, value.data(), static_cast<std::size_t>(got), 0) == 0)
+                continue;
+        }
+        if (!mayLeaveAttribute(errno))
+            return fail(SystemError::describe(errno));
+    }
     return IoResult::success();
 }
 
@@ -121,10 +275,32 @@ IoResult AtomicFile::write(std::string_view bytes)
     return IoResult::success();
 }
 
+// Gives the new file a name in the folder: links the unnamed file there, or renames the named one. errno
+// tells why not.
+bool AtomicFile::giveName(const QByteArray& name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(descriptor_);
+    const bool named = temporary_.isEmpty() ? ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
+                                                       AT_SYMLINK_FOLLOW) == 0
+                                            : ::rename(temporary_.constData(), name.constData()) == 0;
+    if (named)
+        temporary_ = name;
+    return named;
+}
+
 IoResult AtomicFile::commit()
 {
-    // On the disk before the rename, so that the name never points at a file whose bytes are not there yet.
+    // On the disk before it gets a name, so that the name never points at a file whose bytes are not there.
     if (::fsync(descriptor_) != 0)
+        return fail(SystemError::describe(errno));
+    if (inPlace_)
+        return commitInPlace();
+    for (int attempt = 0; temporary_.isEmpty(); ++attempt) {
+        if (!giveName(newFileName(target_)) && (errno != EEXIST || attempt == 100))
+            return fail(SystemError::describe(errno));
+    }
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0)
         return fail(SystemError::describe(errno));
     const int closed = ::close(descriptor_);
     descriptor_ = -1;
@@ -133,6 +309,36 @@ IoResult AtomicFile::commit()
     if (::rename(temporary_.constData(), target_.constData()) != 0)
         return fail(SystemError::describe(errno));
     temporary_.clear();
+    flushFolder(folder_);
+    written_ = FileIdentity::of(status);
+    discard();
+    return IoResult::success();
+}
+
+// A file with several names is overwritten where it is. First the new bytes are given a name of their own and
+// that name is flushed: should the overwrite be cut off, the next start finishes it from this full copy.
+IoResult AtomicFile::commitInPlace()
+{
+    const QByteArray journal = target_ + kJournalMark;
+    ::unlink(journal.constData());
+    if (!giveName(journal))
+        return fail(SystemError::describe(errno));
+    flushFolder(folder_);
+    int error = 0;
+    struct stat status {};
+    if (!copyInPlace(descriptor_, old_, error) || ::fstat(old_, &status) != 0) {
+        // The file may be cut part-way; the full copy stays for the next start to finish the write.
+        const QString reason = SystemError::describe(error ? error : errno);
+        temporary_.clear();
+        discard();
+        return IoResult::failure(writeFailureMessage(
+            path_, reason + QStringLiteral("\nПолная копия нового содержимого сохранена в файле «%1»; "
+                                           "программа допишет её при следующем запуске.")
+                                .arg(QDir::toNativeSeparators(QFile::decodeName(journal)))));
+    }
+    written_ = FileIdentity::of(status);
+    discard();
+    flushFolder(folder_);
     return IoResult::success();
 }
 
@@ -152,6 +358,10 @@ void AtomicFile::discard()
         ::unlink(temporary_.constData());
         temporary_.clear();
     }
+    if (old_ >= 0) {
+        ::close(old_);
+        old_ = -1;
+    }
 }
 
 IoResult writeFileAtomically(const QString& path, std::string_view bytes)
@@ -163,4 +373,40 @@ IoResult writeFileAtomically(const QString& path, std::string_view bytes)
     if (result)
         result = file.commit();
     return result;
+}
+
+void finishInterruptedWrites(const QString& folder)
+{
+    static const QRegularExpression newFile(QStringLiteral("^.+\\.ludarium-new-[A-Za-z0-9]{6}$"));
+    static const QRegularExpression journal(QStringLiteral("^(.+)\\.ludarium-journal$"));
+    const QDir dir(folder);
+    const QByteArray nativeFolder = QFile::encodeName(dir.absolutePath());
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        if (newFile.match(name).hasMatch()) {
+            ::unlink(path.constData());
+            continue;
+        }
+        const QRegularExpressionMatch cutOff = journal.match(name);
+        if (!cutOff.hasMatch())
+            continue;
+        const QByteArray target = QFile::encodeName(dir.filePath(cutOff.captured(1)));
+        const int from = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        const int to = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        int error = 0;
+        bool finished = false;
+        if (from >= 0 && to >= 0)
+            finished = copyInPlace(from, to, error);
+        else if (from >= 0 && errno == ENOENT)
+            finished = ::rename(path.constData(), target.constData()) == 0;
+        if (from >= 0)
+            ::close(from);
+        if (to >= 0)
+            ::close(to);
+        // A copy that could not be finished stays, so that nothing of it is lost.
+        if (finished) {
+            ::unlink(path.constData());
+            flushFolder(nativeFolder);
+        }
+    }
 }

@@ -1,17 +1,23 @@
 #pragma once
 
+#include "io/FileIdentity.h"
 #include "io/IoResult.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
-// A file that replaces the one at path in one step: the bytes go to a new file in the same folder, which is
-// flushed to the disk and then renamed over the old file (over the target of a symbolic link, which stays).
+// A file that replaces the one at path in one step: the bytes go to a new file in the same folder, unnamed
+// where the file system allows it, which is flushed to the disk and then renamed over the old file (over the
+// target of a symbolic link, which stays); the folder is flushed too, so that the new name survives a power
+// cut. The new file keeps what the old one was: owner and group where the user may set them, mode and every
+// extended attribute (ACLs among them). A file with more than one hard link is rewritten in place instead,
+// once a full copy of the new bytes lies on the disk beside it, so that every name keeps seeing the list.
+// The old file is locked against other writers for the write, and a writer that finds it locked stops.
 // Until commit() succeeds the old file stays whole; a new file that is not committed is removed. Every step
-// is checked, and a failure is told in Russian with the path: a write that stops part-way says that the disk
-// is full, a folder that takes no new file says that it must be writable.
+// is checked, and a failure is told in Russian with the path.
 class AtomicFile {
 public:
     explicit AtomicFile(QString path);
@@ -19,19 +25,34 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    IoResult open();
+    // With expected, the file must still be the one it names (a missing one when it names none): a file that
+    // another program wrote, replaced or created since is left as it is.
+    IoResult open(const std::optional<FileIdentity>& expected = std::nullopt);
     IoResult write(std::string_view bytes);
     IoResult commit();
+
+    // The file as the committed write left it.
+    const FileIdentity& written() const { return written_; }
 
 private:
     // Removes the new file and gives the message for this reason.
     IoResult fail(const QString& reason);
+    IoResult createNewFile(bool targetExists);
+    IoResult keepAttributes(const struct stat& old);
+    bool giveName(const QByteArray& name);
+    IoResult commitInPlace();
     void discard();
 
     QString path_;
     QByteArray target_;
+    QByteArray folder_;
+    // The new file's name; empty while it has none.
     QByteArray temporary_;
     int descriptor_ = -1;
+    // The old file, held open for its lock.
+    int old_ = -1;
+    bool inPlace_ = false;
+    FileIdentity written_;
 };
 
 // Opens, writes and commits in one call.
@@ -39,3 +60,8 @@ IoResult writeFileAtomically(const QString& path, std::string_view bytes);
 
 // The message for a file that could not be written, with the reason.
 QString writeFailureMessage(const QString& path, const QString& reason);
+
+// Cleans up after writers that were killed in this folder: the new files they left are removed, and a
+// rewrite in place that was cut off is finished from its full copy. Only files named as our writers name
+// them are touched.
+void finishInterruptedWrites(const QString& folder);

@@ -1,6 +1,6 @@
 #include "list/ListFile.h"
 
-#include "io/AtomicFile.h"
+#include "io/FileIdentity.h"
 #include "io/RegularFile.h"
 #include "list/GameList.h"
 #include "list/ListFormat.h"
@@ -41,37 +41,6 @@ QString freeFullCopyPath(const QString& path)
     return candidate;
 }
 
-// A SUB byte within the last 128 bytes ends what a reader sees; an append goes right after that.
-constexpr std::size_t kSubSearchWindow = 128;
-
-void cutAtTrailingSub(std::string& bytes)
-{
-    const std::size_t from = bytes.size() > kSubSearchWindow ? bytes.size() - kSubSearchWindow : 0;
-    const std::size_t sub = bytes.find(ListFormat::kSUB, from);
-    if (sub != std::string::npos)
-        bytes.resize(sub);
-}
-
-// A file from elsewhere may lack its last line end; the new record must start on a line of its own.
-bool endsWithLineEnd(const std::string& bytes)
-{
-    return bytes.ends_with(ListFormat::kCR) || bytes.ends_with("\r\n");
-}
-
-// The whole list, streamed into the new file piece by piece.
-IoResult writeList(const GameList& list, const QString& path)
-{
-    AtomicFile file(path);
-    IoResult result = file.open();
-    if (!result)
-        return result;
-    ListFormat::serialize(list, [&file, &result](std::string_view piece) {
-        result = file.write(piece);
-        return result.ok();
-    });
-    return result ? file.commit() : result;
-}
-
 } // namespace
 
 ListFile::ListFile(QString programFolder)
@@ -91,6 +60,10 @@ ListFile::LoadResult ListFile::LoadListFile(GameList& list)
     GameStore games = list.takeAll();
     games.clear();
     boundListPath_ = workingListPath_;
+    // What our own writes left is read, and the file as it was before the reading is what later writes
+    // expect.
+    writer_.waitUntilWritten();
+    writer_.remember(boundListPath_, FileIdentity::ofPath(boundListPath_));
     const FileReading reading = readRegularFile(boundListPath_, games.textBlock());
     // A symbolic link to nowhere is no missing list: its list lies elsewhere, on a drive not mounted or
     // moved away, and nothing may be written through the link until it is found.
@@ -111,6 +84,7 @@ ListFile::LoadResult ListFile::LoadListFile(GameList& list)
         QFile file(boundListPath_);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             file.close();
+        writer_.remember(boundListPath_, FileIdentity::ofPath(boundListPath_));
         guarded_.erase(guardKey(boundListPath_));
         return {LoadOutcome::Created, {}, 0, {}};
     }
@@ -207,19 +181,21 @@ IoResult ListFile::WriteListFile(const GameList& list, const QString& path)
 {
     if (isGuarded(path))
         return refuseGuarded(path);
-    return writeList(list, path);
+    return writer_.write({ListWrite::Kind::Replace, path, ListFormat::serialize(list), false, {}});
 }
 
 IoResult ListFile::RewriteListFile(GameList& list)
 {
-    IoResult result =
-        isGuarded(boundListPath_) ? refuseGuarded(boundListPath_) : writeList(list, boundListPath_);
+    const QString differs =
+        QStringLiteral("\nСписок на экране и файл теперь различаются: в файле осталось то, что было до этого "
+                       "изменения. «Обновить» (F5) снова покажет список из файла.");
+    // The window goes on with the bytes handed over; the writer adds the note to a failure of its own.
+    IoResult result = isGuarded(boundListPath_) ? refuseGuarded(boundListPath_)
+                                                : writer_.queue({ListWrite::Kind::Replace, boundListPath_,
+                                                                 ListFormat::serialize(list), true, differs});
     list.renumber();
-    if (!result) {
-        result.error +=
-            QStringLiteral("\nСписок на экране и файл теперь различаются: в файле осталось то, что было "
-                           "до этого изменения. «Обновить» (F5) снова покажет список из файла.");
-    }
+    if (!result && !result.error.endsWith(differs))
+        result.error += differs;
     return result;
 }
 
@@ -232,27 +208,21 @@ IoResult ListFile::AppendListRecords(std::span<const GameFields> records)
 {
     if (isGuarded(boundListPath_))
         return refuseGuarded(boundListPath_);
-    std::size_t recordsSize = 0;
-    for (const GameFields& fields : records) {
-        for (const Text& field : fields)
-            recordsSize += field.size() + 2;
-    }
-    // Room for the records and for a line end that a file from elsewhere may lack.
     std::string bytes;
-    const FileReading reading = readRegularFile(boundListPath_, bytes, recordsSize + 2);
-    if (!reading.ok())
-        return IoResult::failure(writeFailureMessage(boundListPath_, readFailureReason(reading)));
-    cutAtTrailingSub(bytes);
-    if (!bytes.empty() && !endsWithLineEnd(bytes))
-        bytes += "\r\n";
     for (const GameFields& fields : records)
         ListFormat::appendRecord(bytes, fields);
-    return writeFileAtomically(boundListPath_, bytes);
+    // In the background the games show before the file takes them; a failure then says that they differ.
+    QString note;
+    if (writer_.inBackground())
+        note =
+            QStringLiteral("\nДобавленное показано в списке, но в файл не записано: список на экране и файл "
+                           "различаются. «Обновить» (F5) снова покажет список из файла.");
+    return writer_.queue({ListWrite::Kind::Append, boundListPath_, std::move(bytes), true, note});
 }
 
 IoResult ListFile::ClearListFile()
 {
     if (isGuarded(boundListPath_))
         return refuseGuarded(boundListPath_);
-    return writeFileAtomically(boundListPath_, {});
+    return writer_.write({ListWrite::Kind::Replace, boundListPath_, {}, true, {}});
 }

@@ -3,6 +3,7 @@
 #include "io/IoResult.h"
 #include "io/RegularFile.h"
 #include "list/GameRecord.h"
+#include "list/ListWriter.h"
 
 #include <QString>
 
@@ -12,7 +13,8 @@
 class GameList;
 
 // The list paths of the main window and every read and write of a list file. All writes replace the file in
-// one step, so a failure never leaves a half-written list.
+// one step, so a failure never leaves a half-written list, and go through one writer, in the order given;
+// a write of the list shown never goes over a change that another program made since the file was read.
 class ListFile {
 public:
     // HiddenAfterEnd: an end mark (SUB) stands before further games or other bytes, which are not shown.
@@ -46,17 +48,27 @@ public:
     // Copies the guarded file at path whole to copyPath, a name that must be free, and then lets writes
     // replace the file. On failure the file stays guarded.
     IoResult keepFullCopy(const QString& path, const QString& copyPath);
+    // Writes the list to a file that the user chose, whatever it holds; returns once it is written.
     IoResult WriteListFile(const GameList& list, const QString& path);
     // Writes the whole list to the bound file and renumbers it 1..n. Its callers have changed the list shown
-    // already, so a failure also tells that the list shown and the file now differ.
+    // already, so a failure also tells that the list shown and the file now differ. With the writer in the
+    // background, only a failure known at once is returned; a later one goes to the writer's handler.
     IoResult RewriteListFile(GameList& list);
-    // Adds one game at the end of the bound file, which must exist.
+    // Adds one game at the end of the bound file, which must exist. In the background as the rewrite; a
+    // failure returned at once means that the game is not to be shown.
     IoResult AppendListRecord(const GameFields& fields);
     // Adds the games at the end of the bound file in one write: the file holds all of them or none.
     IoResult AppendListRecords(std::span<const GameFields> records);
+    // Returns once the file is empty, or failed to be.
     IoResult ClearListFile();
 
     bool isGuarded(const QString& path) const;
+
+    // Whether another program changed the bound file since it was last read or written here.
+    bool boundFileChangedOutside() const { return writer_.changedOutside(boundListPath_); }
+    // The next write of the list goes over the other program's change.
+    void writeOverOutsideChange() { writer_.takeAsItIs(boundListPath_); }
+    ListWriter& writer() { return writer_; }
 
 private:
     IoResult refuseGuarded(const QString& path) const;
@@ -67,4 +79,5 @@ private:
     QString workingListPath_;
     QString boundListPath_;
     std::set<QString> guarded_;
+    ListWriter writer_;
 };

@@ -186,6 +186,8 @@ TEST_F(ListFileTest, AppendFollowsTheLastRecordThatAReaderSees)
     };
     for (const auto& c : cases) {
         writeBytes(path("Data.sav"), c.before);
+        // Each file is put there as another program would; the list takes it as it is.
+        listFile.writeOverOutsideChange();
         ASSERT_TRUE(listFile.AppendListRecord({"N", "G", "D", "T", "1"})) << c.name;
         EXPECT_EQ(readBytes(path("Data.sav")), c.after) << c.name;
     }

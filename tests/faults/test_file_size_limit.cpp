@@ -40,8 +40,9 @@ pid_t startUnderLimit(const QByteArray& program, const std::vector<QByteArray>& 
     return child;
 }
 
-// Waits until a file whose name begins with prefix is removed from the watched folder, or until the process
-// ends, for at most a minute. True when the file was removed first.
+// Waits until the new file is thrown away, or until the process ends, for at most a minute: a named new file
+// whose name begins with prefix is removed; an unnamed one (the system calls it "#" and its inode number) is
+// closed without ever getting a name. True when the file was thrown away first.
 bool waitForRemovalOrEnd(int watch, int process, const QString& prefix)
 {
     for (;;) {
@@ -52,8 +53,9 @@ bool waitForRemovalOrEnd(int watch, int process, const QString& prefix)
         const ssize_t got = ::read(watch, buffer, sizeof buffer);
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            if ((event->mask & IN_DELETE) != 0 && event->len > 0 &&
-                QFile::decodeName(event->name).startsWith(prefix))
+            const QString name = event->len > 0 ? QFile::decodeName(event->name) : QString();
+            if (((event->mask & IN_DELETE) != 0 && name.startsWith(prefix)) ||
+                ((event->mask & IN_CLOSE_WRITE) != 0 && name.startsWith(QLatin1Char('#'))))
                 return true;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
@@ -70,7 +72,9 @@ TEST(FileSizeLimit, TheProgramReportsAWriteOverTheLimitInsteadOfDying)
 
     const int watch = ::inotify_init1(IN_CLOEXEC);
     ASSERT_GE(watch, 0);
-    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(programFolder.path()).constData(), IN_DELETE), 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(programFolder.path()).constData(),
+                                  IN_DELETE | IN_CLOSE_WRITE),
+              0);
     std::vector<QByteArray> environment;
     for (char** variable = environ; *variable != nullptr; ++variable)
         environment.emplace_back(*variable);

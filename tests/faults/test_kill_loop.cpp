@@ -1,8 +1,11 @@
 #include "RecordingControls.h"
 #include "TestFiles.h"
+#include "io/AtomicFile.h"
+#include "io/FileIdentity.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/ListFormat.h"
+#include "list/ListWriter.h"
 #include "settings/ConfigFile.h"
 
 #include <QDir>
@@ -21,9 +24,10 @@
 #include <unistd.h>
 
 // A writer killed with SIGKILL at random moments while it rewrites a file again and again with two contents
-// in turn: after each kill the file holds one of the two whole contents, never a mix or a part. Data.sav
-// holds the largest list; Config.sav two sets of settings with bytes after the seventh, which every write
-// keeps.
+// in turn: after each kill, and the clean-up that the next start makes, the file holds one of the two whole
+// contents, never a mix or a part, and nothing else is left in the folder. Data.sav holds the largest list,
+// written at once or by the background writer, also with a second hard link; Config.sav two sets of settings
+// with bytes after the seventh, which every write keeps.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -184,6 +188,8 @@ struct KillLoop {
     WriteOnce writeOnce;
     // Whether the file holds one of the two whole contents.
     std::function<testing::AssertionResult()> fileIsWhole;
+    // Other names that belong in the folder.
+    QStringList otherFiles = {};
 };
 
 // Starts a writer kKills times and kills it at a random moment of its writing; checks the file after each
@@ -199,7 +205,9 @@ void killWhileWriting(const KillLoop& loop)
     ASSERT_TRUE(spawner.isValid());
     std::mt19937 random(std::random_device{}());
     long writes = 0;
-    int cutOffWrites = 0;
+    // Files that a kill left behind; an unnamed new file leaves none, so these come from the short moment
+    // after its naming, or from a rewrite in place.
+    int leftovers = 0;
     Clock::duration running{};
     for (int kill = 0; kill < kKills; ++kill) {
         const auto started = Clock::now();
@@ -222,24 +230,27 @@ void killWhileWriting(const KillLoop& loop)
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer failed before the kill";
 
+        // What the kill cut off is finished or removed as the next start does; nothing else is touched.
+        const QStringList expected = QStringList{loop.fileName} + loop.otherFiles;
+        QStringList found = QDir(loop.folder).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : expected)
+            found.removeAll(name);
+        leftovers += static_cast<int>(found.size());
+        finishInterruptedWrites(loop.folder);
         ASSERT_TRUE(loop.fileIsWhole()) << "kill " << kill;
-
-        // A write that the kill cut off leaves its new file behind, never in place of the file.
-        for (const QString& left : QDir(loop.folder).entryList(QDir::Files | QDir::Hidden)) {
-            if (left != loop.fileName) {
-                ++cutOffWrites;
-                QFile::remove(QDir(loop.folder).filePath(left));
-            }
-        }
+        QStringList remaining = QDir(loop.folder).entryList(QDir::Files | QDir::Hidden);
+        remaining.sort();
+        QStringList wanted = expected;
+        wanted.sort();
+        ASSERT_EQ(remaining, wanted) << "kill " << kill << " left " << found.join(u' ').toStdString();
     }
-    EXPECT_GT(cutOffWrites, 0) << "some kills fell within a write";
     const double seconds = std::chrono::duration<double>(running).count();
     const double writesPerSecond = static_cast<double>(writes) / seconds;
     testing::Test::RecordProperty("writes_per_second", std::to_string(writesPerSecond));
-    testing::Test::RecordProperty("writes_cut_off", std::to_string(cutOffWrites));
+    testing::Test::RecordProperty("leftovers_cleaned", std::to_string(leftovers));
     std::cout << loop.fileName.toStdString() << ": " << kKills << " kills, " << writes << " whole writes in "
-              << seconds << " s of writing (" << writesPerSecond << " writes per second), " << cutOffWrites
-              << " writes cut off\n";
+              << seconds << " s of writing (" << writesPerSecond << " writes per second), " << leftovers
+              << " files left behind and cleaned up\n";
 }
 
 TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
@@ -266,6 +277,47 @@ TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
                               return testing::AssertionFailure() << "Data.sav holds neither list";
                           return testing::AssertionSuccess();
                       }});
+}
+
+// The path of the main window: the whole list handed to the background writer, which checks that the file is
+// still the one it last wrote, locks it and replaces it; with a second hard link it is rewritten in place.
+TEST(KillLoop, ABackgroundWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
+{
+    for (const bool hardLinked : {false, true}) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        GameList first;
+        GameList second;
+        first.replaceAll(largestList(" first"));
+        second.replaceAll(largestList(" second"));
+        const std::string contents[] = {ListFormat::serialize(first), ListFormat::serialize(second)};
+        const QString dataSav = QDir(folder.path()).filePath(QStringLiteral("Data.sav"));
+        const QString link = QDir(folder.path()).filePath(QStringLiteral("backup.lu"));
+        writeBytes(dataSav, contents[1]);
+        if (hardLinked) {
+            ASSERT_EQ(::link(QFile::encodeName(dataSav).constData(), QFile::encodeName(link).constData()), 0);
+        }
+        killWhileWriting(
+            {folder.path(), QStringLiteral("Data.sav"),
+             [&](bool useFirst) {
+                 ListWriter writer;
+                 bool failed = false;
+                 writer.runInBackground([&failed](const QString&) { failed = true; });
+                 writer.remember(dataSav, FileIdentity::ofPath(dataSav));
+                 writer.queue({ListWrite::Kind::Replace, dataSav, contents[useFirst ? 0 : 1], true, {}});
+                 writer.waitUntilWritten();
+                 return !failed;
+             },
+             [&]() -> testing::AssertionResult {
+                 const std::string held = readBytes(dataSav);
+                 if (held != contents[0] && held != contents[1])
+                     return testing::AssertionFailure() << "Data.sav holds neither list";
+                 if (hardLinked && readBytes(link) != held)
+                     return testing::AssertionFailure() << "the other name sees another list";
+                 return testing::AssertionSuccess();
+             },
+             hardLinked ? QStringList{QStringLiteral("backup.lu")} : QStringList{}});
+    }
 }
 
 TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeSettings)

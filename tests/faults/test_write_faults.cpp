@@ -13,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 // Faults while Data.sav or Config.sav is written, each ending with the file holding exactly its old bytes or
@@ -83,11 +86,14 @@ struct WriterReport {
     QStringList steps;
 };
 
-WriterReport runWriter(const std::vector<std::string>& arguments, bool asTestUser)
+// extraGroup: a group that the test user is a member of besides its own.
+WriterReport runWriter(const std::vector<std::string>& arguments, bool asTestUser, gid_t extraGroup = 0)
 {
     std::vector<std::string> command;
-    if (asTestUser && runningAsRoot())
-        command = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    if (asTestUser && runningAsRoot()) {
+        command = {"setpriv", "--reuid=65534", "--regid=65534"};
+        command.push_back(extraGroup ? "--groups=" + std::to_string(extraGroup) : "--clear-groups");
+    }
     command.push_back(writerPath());
     command.insert(command.end(), arguments.begin(), arguments.end());
     const ChildOutcome outcome = runProgram(command);
@@ -306,6 +312,64 @@ TEST(WriteFaults, MissingRightsKeepTheOldFileAndSayWhy)
             EXPECT_EQ(folder.bytes(), c.file.before) << label;
             EXPECT_TRUE(folder.strayFiles().isEmpty()) << label;
         }
+    }
+}
+
+std::string attributeOf(const QString& file, const char* name)
+{
+    char value[4096];
+    const ssize_t size = ::getxattr(QFile::encodeName(file).constData(), name, value, sizeof value);
+    return size < 0 ? std::string("<none>") : std::string(value, static_cast<std::size_t>(size));
+}
+
+// A list that another user shares: the test user (nobody) may write it through an ACL, or as a member of its
+// group, and writes it twice. The second write succeeds too: the ACL, the group and the mode stay on the
+// list.
+TEST(WriteFaults, ASharedListKeepsTheRightsThatShareIt)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "giving the list to another user needs root";
+    constexpr gid_t kSharingGroup = 4242;
+    struct Case {
+        const char* name;
+        gid_t group;
+        mode_t mode;
+        const char* acl; // given with setfacl, or none
+        gid_t memberOf;
+    };
+    const Case cases[] = {
+        {"ACL for the user", 0, 0644, "u:65534:rw", 0},
+        {"group of the user", kSharingGroup, 0664, nullptr, kSharingGroup},
+    };
+    for (const Case& c : cases) {
+        const ProgramFolder folder(kDataSav);
+        const QByteArray file = QFile::encodeName(folder.file());
+        ASSERT_EQ(::chown(file.constData(), 0, c.group), 0);
+        ASSERT_EQ(::chmod(file.constData(), c.mode), 0);
+        if (c.acl) {
+            const std::string command = std::string("setfacl -m ") + c.acl + " '" + file.toStdString() + "'";
+            if (std::system(command.c_str()) != 0) {
+                std::cout << c.name << ": the file system takes no ACL here\n";
+                continue;
+            }
+        }
+        const QByteArray folderPath = QFile::encodeName(folder.path());
+        ASSERT_EQ(::chown(folderPath.constData(), testUser(), testGroup()), 0);
+        ASSERT_EQ(::chmod(folderPath.constData(), 0755), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(file.constData(), &before), 0);
+        const std::string acl = attributeOf(folder.file(), "system.posix_acl_access");
+        for (const char* title : {"Myst", "Quake"}) {
+            const WriterReport report = runWriter({folder.nativePath(), "rewrite", title}, true, c.memberOf);
+            expectSteps(report, {{}, {}}, folder, std::string(c.name) + ", " + title);
+        }
+        struct stat status {};
+        ASSERT_EQ(::stat(file.constData(), &status), 0);
+        EXPECT_EQ(status.st_gid, c.group ? c.group : testGroup())
+            << c.name << ": a group the user is in stays";
+        EXPECT_EQ(status.st_mode, before.st_mode) << c.name;
+        EXPECT_EQ(attributeOf(folder.file(), "system.posix_acl_access"), acl) << c.name;
+        EXPECT_TRUE(folder.strayFiles().isEmpty()) << c.name;
     }
 }
 

@@ -493,6 +493,8 @@ void AddDialogTest::failedAppendLeavesListAndForm()
     clickAdd();
     QVERIFY(messageLine()->isVisible());
     QVERIFY(QFile::remove(fixture_->listFile.boundListPath()));
+    // Another program removed the file, and puts it back later; the user chooses to write both times.
+    fixture_->dialogs.changedFileAnswers = {ChangedFileAnswer::WriteOver, ChangedFileAnswer::WriteOver};
     fillComplete(QStringLiteral("Lost"));
     clickAdd();
 
@@ -509,6 +511,7 @@ void AddDialogTest::failedAppendLeavesListAndForm()
     // Once the file is back the same form goes in.
     QVERIFY(writeFileBytes(fixture_->listFile.boundListPath(), stored));
     clickAdd();
+    QCOMPARE(fixture_->dialogs.count(ScriptedDialogs::Kind::ChangedFile), 2);
     QCOMPARE(fixture_->list.count(), std::size_t{2});
     QVERIFY(fixture_->fileBytes().startsWith(stored + "Lost\r\n"));
 }

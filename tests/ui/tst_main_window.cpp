@@ -63,6 +63,9 @@ private slots:
     void exportImportAndBackToPrimary();
     void makePrimaryWritesDataSav();
     void failedWriteIsReportedAndTheFileKept();
+    void anotherProgramsChangeIsAskedAboutBeforeAWrite_data();
+    void anotherProgramsChangeIsAskedAboutBeforeAWrite();
+    void anotherProgramsChangeIsToldWhileIdle();
     void anUnreadableListIsToldOnceEachTimeItIsLoaded();
     void columnsShareTheWidthOnResize();
     void columnsFillTheVisibleWidthAsTheScrollBarComesAndGoes();
@@ -84,6 +87,9 @@ private:
     template <typename T> T* find(const char* name) { return findControl<T>(window.get(), name); }
     QStringList titles();
     void select(int row);
+    // Once the writes given so far are on the disk and what they told has been shown.
+    void settle();
+    QByteArray writtenBytes(const QString& path);
 
     std::unique_ptr<QTemporaryDir> folder;
     ScriptedDialogs dialogs;
@@ -123,6 +129,18 @@ QStringList MainWindowTest::titles()
 void MainWindowTest::select(int row)
 {
     window->listView()->selectRow(row);
+}
+
+void MainWindowTest::settle()
+{
+    window->listFile().writer().waitUntilWritten();
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+}
+
+QByteArray MainWindowTest::writtenBytes(const QString& path)
+{
+    settle();
+    return readFileBytes(path);
 }
 
 void MainWindowTest::showsTheListInSixColumns()
@@ -166,7 +184,7 @@ void MainWindowTest::deleteRemovesTheSelectedGameAndRewritesTheFile()
     select(1);
     QTest::mouseClick(find<QPushButton>("BitBtn1"), Qt::LeftButton);
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 A"), QStringLiteral("2 C"), QStringLiteral("3 D")}));
-    QCOMPARE(readFileBytes(dataSav()), record("A") + record("C") + record("D"));
+    QCOMPARE(writtenBytes(dataSav()), record("A") + record("C") + record("D"));
     QCOMPARE(window->gameList().selectedCount(), 0u);
 }
 
@@ -176,7 +194,7 @@ void MainWindowTest::deletingTheOnlyGameDisablesTheGameCommands()
     select(0);
     find<QAction>("N6")->trigger();
     QVERIFY(window->gameList().isEmpty());
-    QCOMPARE(readFileBytes(dataSav()), QByteArray());
+    QCOMPARE(writtenBytes(dataSav()), QByteArray());
     QVERIFY(!find<QPushButton>("BitBtn1")->isEnabled());
     QVERIFY(!find<QAction>("N13")->isEnabled());
     window->gameList().append(1, {"Next", "", "", "", ""});
@@ -190,7 +208,7 @@ void MainWindowTest::deleteWithoutSelectionDoesNothing()
     QTest::keyClick(window->listView(), Qt::Key_Delete);
     find<QPushButton>("BitBtn1")->click();
     QCOMPARE(window->gameList().count(), 2u);
-    QCOMPARE(readFileBytes(dataSav()), record("A") + record("B"));
+    QCOMPARE(writtenBytes(dataSav()), record("A") + record("B"));
 }
 
 void MainWindowTest::clearAsksTwice()
@@ -206,7 +224,7 @@ void MainWindowTest::clearAsksTwice()
     QCOMPARE(dialogs.shown[1].caption, QStringLiteral("Умница!"));
     QCOMPARE(dialogs.shown[1].text, QStringLiteral("Вот и слава Богу!"));
     QCOMPARE(window->gameList().count(), 1u);
-    QCOMPARE(readFileBytes(dataSav()), record("A"));
+    QCOMPARE(writtenBytes(dataSav()), record("A"));
 }
 
 void MainWindowTest::clearAnsweredYesEmptiesListAndFile()
@@ -216,7 +234,7 @@ void MainWindowTest::clearAnsweredYesEmptiesListAndFile()
     find<QAction>("N7")->trigger();
     QCOMPARE(dialogs.shown.size(), size_t(1));
     QVERIFY(window->gameList().isEmpty());
-    QCOMPARE(readFileBytes(dataSav()), QByteArray());
+    QCOMPARE(writtenBytes(dataSav()), QByteArray());
     QVERIFY(!find<QAction>("N7")->isEnabled());
     QVERIFY(!find<QPushButton>("BitBtn4")->isEnabled());
 }
@@ -228,7 +246,7 @@ void MainWindowTest::refreshAfterSortBringsBackTheFileOrder()
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 a"), QStringLiteral("2 c"), QStringLiteral("3 b")}));
     QVERIFY(find<QAction>("N29")->isChecked());
     // Sorting writes nothing.
-    QCOMPARE(readFileBytes(dataSav()), record("b", "RPG") + record("a", "Action") + record("c", "Quest"));
+    QCOMPARE(writtenBytes(dataSav()), record("b", "RPG") + record("a", "Action") + record("c", "Quest"));
     find<QAction>("N31")->trigger();
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 b"), QStringLiteral("2 a"), QStringLiteral("3 c")}));
     for (const char* mark : {"N28", "N29", "N30", "CD1"})
@@ -238,7 +256,7 @@ void MainWindowTest::refreshAfterSortBringsBackTheFileOrder()
     find<QAction>("N28")->trigger();
     select(2);
     find<QPushButton>("BitBtn1")->click();
-    QCOMPARE(readFileBytes(dataSav()), record("a", "Action") + record("b", "RPG"));
+    QCOMPARE(writtenBytes(dataSav()), record("a", "Action") + record("b", "RPG"));
     QVERIFY(find<QAction>("N28")->isChecked());
 }
 
@@ -302,7 +320,7 @@ void MainWindowTest::arrowsMoveTheSelectedGame()
     auto* down = find<QLabel>("Image3");
     auto* up = find<QLabel>("Image4");
     QTest::mouseClick(down, Qt::LeftButton);
-    QCOMPARE(readFileBytes(dataSav()), record("A") + record("B") + record("C")); // nothing selected
+    QCOMPARE(writtenBytes(dataSav()), record("A") + record("B") + record("C")); // nothing selected
 
     select(0);
     QTest::mouseClick(down, Qt::LeftButton);
@@ -310,10 +328,10 @@ void MainWindowTest::arrowsMoveTheSelectedGame()
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 B"), QStringLiteral("2 C"), QStringLiteral("3 A")}));
     QCOMPARE(window->gameList().selectedIndex(), std::optional<std::size_t>(2));
     QCOMPARE(window->listView()->selectionModel()->selectedRows().value(0).row(), 2);
-    QCOMPARE(readFileBytes(dataSav()), record("B") + record("C") + record("A"));
+    QCOMPARE(writtenBytes(dataSav()), record("B") + record("C") + record("A"));
 
     QTest::mouseClick(up, Qt::LeftButton);
-    QCOMPARE(readFileBytes(dataSav()), record("B") + record("A") + record("C"));
+    QCOMPARE(writtenBytes(dataSav()), record("B") + record("A") + record("C"));
 
     // The frames follow the mouse.
     auto* frameDown = find<QFrame>("Bevel2");
@@ -490,8 +508,8 @@ void MainWindowTest::exportImportAndBackToPrimary()
     QCOMPARE(save->file.title, QStringLiteral("Сохранение списка игр"));
     QCOMPARE(save->file.proposedName, QStringLiteral("gamelist.lu"));
     QCOMPARE(save->file.defaultSuffix, QStringLiteral("lu"));
-    QCOMPARE(readFileBytes(exported), record("a") + record("b"));
-    QCOMPARE(readFileBytes(dataSav()), record("b") + record("a"));
+    QCOMPARE(writtenBytes(exported), record("a") + record("b"));
+    QCOMPARE(writtenBytes(dataSav()), record("b") + record("a"));
 
     dialogs.fileAnswers = {exported};
     find<QAction>("N21")->trigger();
@@ -503,8 +521,8 @@ void MainWindowTest::exportImportAndBackToPrimary()
     find<QAction>("N31")->trigger();
     select(0);
     find<QPushButton>("BitBtn1")->click();
-    QCOMPARE(readFileBytes(exported), record("b"));
-    QCOMPARE(readFileBytes(dataSav()), record("b") + record("a"));
+    QCOMPARE(writtenBytes(exported), record("b"));
+    QCOMPARE(writtenBytes(dataSav()), record("b") + record("a"));
 
     find<QAction>("N23")->trigger();
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 b"), QStringLiteral("2 a")}));
@@ -532,12 +550,12 @@ void MainWindowTest::makePrimaryWritesDataSav()
         question->text,
         QStringLiteral("Вы действительно хотите сделать этот список основным? Старый список будет удалён."));
     QCOMPARE(question->icon, MessageIcon::Question);
-    QCOMPARE(readFileBytes(dataSav()), record("primary"));
+    QCOMPARE(writtenBytes(dataSav()), record("primary"));
 
     dialogs.yesNoAnswers = {true};
     find<QAction>("N22")->trigger();
-    QCOMPARE(readFileBytes(dataSav()), record("x") + record("y"));
-    QCOMPARE(readFileBytes(external), record("x") + record("y"));
+    QCOMPARE(writtenBytes(dataSav()), record("x") + record("y"));
+    QCOMPARE(writtenBytes(external), record("x") + record("y"));
     QVERIFY(!find<QAction>("N22")->isEnabled());
 }
 
@@ -556,11 +574,89 @@ void MainWindowTest::failedWriteIsReportedAndTheFileKept()
     QVERIFY(writeFileBytes(folder->filePath(QStringLiteral("gone")), "not a folder"));
 
     select(0);
+    // The file's folder is gone: another program's doing, which the user chooses to write over.
+    dialogs.changedFileAnswers = {ChangedFileAnswer::WriteOver};
     find<QPushButton>("BitBtn1")->click();
+    settle();
     QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 1);
     QVERIFY(dialogs.last(ScriptedDialogs::Kind::Error)->text.contains(QStringLiteral("list.lu")));
     QCOMPARE(window->gameList().count(), 1u); // the game stays removed from the list shown
-    QCOMPARE(readFileBytes(folder->filePath(QStringLiteral("gone"))), QByteArray("not a folder"));
+    QCOMPARE(writtenBytes(folder->filePath(QStringLiteral("gone"))), QByteArray("not a folder"));
+}
+
+void MainWindowTest::anotherProgramsChangeIsAskedAboutBeforeAWrite_data()
+{
+    QTest::addColumn<ChangedFileAnswer>("answer");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray other = record("A") + record("B") + record("Other");
+    QTest::newRow("reload") << ChangedFileAnswer::Reload
+                            << QStringList{QStringLiteral("1 A"), QStringLiteral("2 B"),
+                                           QStringLiteral("3 Other")}
+                            << other;
+    QTest::newRow("write over") << ChangedFileAnswer::WriteOver << QStringList{QStringLiteral("1 B")}
+                                << record("B");
+    QTest::newRow("cancel") << ChangedFileAnswer::Cancel
+                            << QStringList{QStringLiteral("1 A"), QStringLiteral("2 B")} << other;
+}
+
+// Another program appends a game while the program runs; the delete that follows asks first.
+void MainWindowTest::anotherProgramsChangeIsAskedAboutBeforeAWrite()
+{
+    QFETCH(ChangedFileAnswer, answer);
+    QFETCH(QStringList, shown);
+    QFETCH(QByteArray, file);
+    start(record("A") + record("B"));
+    QFile appended(dataSav());
+    QVERIFY(appended.open(QIODevice::Append));
+    appended.write(record("Other"));
+    appended.close();
+
+    dialogs.changedFileAnswers = {answer};
+    select(0);
+    find<QAction>("N6")->trigger();
+    QCOMPARE(dialogs.count(ScriptedDialogs::Kind::ChangedFile), 1);
+    QVERIFY(
+        dialogs.last(ScriptedDialogs::Kind::ChangedFile)->text.contains(QDir::toNativeSeparators(dataSav())));
+    QCOMPARE(titles(), shown);
+    QCOMPARE(writtenBytes(dataSav()), file);
+    QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 0);
+
+    // The file as read again, or as written over, is the program's own: the next delete asks nothing.
+    if (answer != ChangedFileAnswer::Cancel) {
+        const qsizetype before = shown.size();
+        select(0);
+        find<QAction>("N6")->trigger();
+        QCOMPARE(dialogs.count(ScriptedDialogs::Kind::ChangedFile), 1);
+        QCOMPARE(window->gameList().count(), static_cast<std::size_t>(before - 1));
+        QCOMPARE(writtenBytes(dataSav()).count("\r\n"), 5 * (before - 1));
+    }
+}
+
+void MainWindowTest::anotherProgramsChangeIsToldWhileIdle()
+{
+    start(record("A") + record("B"));
+    // The rename of a sync tool puts a new file in the list's place.
+    const QString synced = folder->filePath(QStringLiteral("synced"));
+    QVERIFY(writeFileBytes(synced, record("A") + record("B") + record("Other")));
+    QVERIFY(QFile::rename(synced, dataSav()) ||
+            (QFile::remove(dataSav()) && QFile::rename(synced, dataSav())));
+    QTRY_COMPARE(dialogs.count(ScriptedDialogs::Kind::Tell), 1);
+    QVERIFY(dialogs.last(ScriptedDialogs::Kind::Tell)->text.contains(QDir::toNativeSeparators(dataSav())));
+    // The list shown stays until the user refreshes.
+    QCOMPARE(window->gameList().count(), 2u);
+
+    // Our own write is no change; the next change of another program is told again.
+    find<QAction>("N31")->trigger();
+    select(2);
+    find<QAction>("N6")->trigger();
+    QCOMPARE(writtenBytes(dataSav()), record("A") + record("B"));
+    QFile appended(dataSav());
+    QVERIFY(appended.open(QIODevice::Append));
+    appended.write(record("Later"));
+    appended.close();
+    QTRY_COMPARE(dialogs.count(ScriptedDialogs::Kind::Tell), 2);
+    QCOMPARE(dialogs.count(ScriptedDialogs::Kind::ChangedFile), 0);
 }
 
 void MainWindowTest::anUnreadableListIsToldOnceEachTimeItIsLoaded()

@@ -1,7 +1,10 @@
 #include "CsvCommands.h"
 
+#include "TForm1.h"
+
 #include "exchange/CsvImport.h"
 #include "exchange/CsvWriter.h"
+#include "history/ImportedGames.h"
 #include "io/RegularFile.h"
 #include "widgets/Dialogs.h"
 
@@ -23,7 +26,7 @@ FileDialogOptions csvFileDialog(const QString& title, const QString& lastChosen)
 
 } // namespace
 
-CsvCommands::CsvCommands(QWidget* window, Dialogs& dialogs, GameList& list, ListFile& file)
+CsvCommands::CsvCommands(TForm1& window, Dialogs& dialogs, GameList& list, ListFile& file)
     : window_(window)
     , dialogs_(dialogs)
     , list_(list)
@@ -33,37 +36,42 @@ CsvCommands::CsvCommands(QWidget* window, Dialogs& dialogs, GameList& list, List
 void CsvCommands::exportCsv()
 {
     const auto path =
-        dialogs_.chooseSaveFile(window_, csvFileDialog(QStringLiteral("Экспорт в CSV"), lastFile_));
+        dialogs_.chooseSaveFile(&window_, csvFileDialog(QStringLiteral("Экспорт в CSV"), lastFile_));
     if (!path)
         return;
     lastFile_ = *path;
     const IoResult written = CsvWriter::ExportCsvFile(list_, *path);
     if (!written)
-        dialogs_.reportError(window_, written.error);
+        dialogs_.reportError(&window_, written.error);
 }
 
 void CsvCommands::importCsv()
 {
-    const auto path = dialogs_.chooseOpenFile(window_, csvFileDialog(kImportCaption, lastFile_));
+    const auto path = dialogs_.chooseOpenFile(&window_, csvFileDialog(kImportCaption, lastFile_));
     if (!path)
         return;
     lastFile_ = *path;
     std::string bytes;
     const FileReading reading = readRegularFile(*path, bytes);
     if (!reading.ok()) {
-        dialogs_.reportError(window_, QStringLiteral("Файл «%1» не удалось прочитать.\n%2")
-                                          .arg(QDir::toNativeSeparators(*path), readFailureReason(reading)));
+        dialogs_.reportError(&window_, QStringLiteral("Файл «%1» не удалось прочитать.\n%2")
+                                           .arg(QDir::toNativeSeparators(*path), readFailureReason(reading)));
         return;
     }
     const CsvImport::Plan plan = CsvImport::plan(bytes, list_);
     const QString summary = CsvImport::summary(plan, *path);
     if (plan.games.empty()) {
-        dialogs_.tell(window_, kImportCaption, summary, MessageIcon::Information);
+        dialogs_.tell(&window_, kImportCaption, summary, MessageIcon::Information);
         return;
     }
-    if (!dialogs_.askYesNo(window_, kImportCaption, summary, MessageIcon::Question))
+    if (!dialogs_.askYesNo(&window_, kImportCaption, summary, MessageIcon::Question) ||
+        !window_.mayWriteList())
         return;
+    const std::size_t firstIndex = list_.count();
     const IoResult appended = CsvImport::apply(plan, list_, file_);
-    if (!appended)
-        dialogs_.reportError(window_, appended.error);
+    if (!appended) {
+        dialogs_.reportError(&window_, appended.error);
+        return;
+    }
+    window_.history().record(std::make_unique<ImportedGames>(firstIndex, plan.games));
 }

@@ -5,19 +5,20 @@
 class Dialogs;
 class GameList;
 class ListFile;
-class QWidget;
+class TForm1;
 
 // The main window's commands "Экспорт в CSV…" and "Импорт из CSV…": the list shown to a spreadsheet's CSV
-// file, and games from such a file appended to the list, after the user has seen what comes and what not.
+// file, and games from such a file appended to the list, after the user has seen what comes and what not. An
+// import is one step of the main window's undo history.
 class CsvCommands {
 public:
-    CsvCommands(QWidget* window, Dialogs& dialogs, GameList& list, ListFile& file);
+    CsvCommands(TForm1& window, Dialogs& dialogs, GameList& list, ListFile& file);
 
     void exportCsv();
     void importCsv();
 
 private:
-    QWidget* window_;
+    TForm1& window_;
     Dialogs& dialogs_;
     GameList& list_;
     ListFile& file_;

@@ -6,13 +6,19 @@
 #include "history/MadePrimary.h"
 #include "sorting/MoveGame.h"
 #include "sorting/SortGameList.h"
+#include "widgets/ChangedListQuestion.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormActivation.h"
 #include "widgets/WindowInput.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -40,7 +46,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     , workingList_(gameList_, listFile_)
     , enabling_(gameList_)
     , history_(gameList_, listFile_)
-    , csv_(this, dialogs, gameList_, listFile_)
+    , csv_(*this, dialogs, gameList_, listFile_)
 {
     setObjectName(QStringLiteral("Form1"));
     createControls();
@@ -54,20 +60,78 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     applyCommandStates();
     history_.setChangeHandler([this] { applyHistoryStates(); });
     applyHistoryStates();
+    // The list is written on a thread of its own while the window goes on; a failure is told as soon as it is
+    // known.
+    listFile_.writer().runInBackground([this](const QString& message) {
+        QMetaObject::invokeMethod(
+            this, [this, message] { dialogs_.reportError(this, message); }, Qt::QueuedConnection);
+    });
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { tellOfOutsideChange(); });
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { tellOfOutsideChange(); });
     FormCreate();
 }
 
 TForm1::~TForm1()
 {
+    listFile_.writer().waitUntilWritten();
     gameList_.setInsertionHandler({});
     history_.setChangeHandler({});
+}
+
+// The window closes once the last write is on the disk, and after telling how it ended.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    listFile_.writer().waitUntilWritten();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QMainWindow::closeEvent(event);
+}
+
+bool TForm1::mayWriteList()
+{
+    return ChangedListQuestion::ask(this, dialogs_, listFile_, [this] { reloadList(); }) ==
+           ChangedListQuestion::Verdict::Write;
+}
+
+void TForm1::watchBoundFile()
+{
+    if (!watcher_->files().isEmpty())
+        watcher_->removePaths(watcher_->files());
+    if (!watcher_->directories().isEmpty())
+        watcher_->removePaths(watcher_->directories());
+    const QString bound = listFile_.boundListPath();
+    watcher_->addPath(QFileInfo(bound).absolutePath());
+    if (QFileInfo::exists(bound))
+        watcher_->addPath(bound);
+}
+
+// Another program's change is told while the program is idle, once; our own writes are no change.
+void TForm1::tellOfOutsideChange()
+{
+    const QString bound = listFile_.boundListPath();
+    // A file replaced by a rename is watched anew.
+    if (QFileInfo::exists(bound) && !watcher_->files().contains(bound))
+        watcher_->addPath(bound);
+    if (!listFile_.boundFileChangedOutside())
+        return;
+    const FileIdentity now = FileIdentity::ofPath(bound);
+    if (now == toldOfChange_)
+        return;
+    toldOfChange_ = now;
+    dialogs_.tell(
+        this, QStringLiteral("Список изменён"),
+        QStringLiteral("Файл списка «%1» изменила другая программа. Список на экране остался прежним; "
+                       "«Обновить» (F5) покажет список из файла. Перед следующей записью списка "
+                       "программа спросит, что делать.")
+            .arg(QDir::toNativeSeparators(bound)),
+        MessageIcon::Warning);
 }
 
 void TForm1::FormCreate()
 {
     installWindowStateHooks();
     listFile_.setWorkingListPath(listFile_.primaryListPath());
-    answerLoad(listFile_.LoadListFile(gameList_));
+    reloadList();
 }
 
 void TForm1::ListView1Insert(std::size_t count)
@@ -120,12 +184,14 @@ void TForm1::applyHistoryStates()
 
 void TForm1::N32Click()
 {
-    afterHistoryStep(history_.undo());
+    if (history_.canUndo() && mayWriteList())
+        afterHistoryStep(history_.undo());
 }
 
 void TForm1::N33Click()
 {
-    afterHistoryStep(history_.redo());
+    if (history_.canRedo() && mayWriteList())
+        afterHistoryStep(history_.redo());
 }
 
 // A step may empty the list, as a delete does, or take a make primary back or make it again.
@@ -184,7 +250,7 @@ void TForm1::N2Click()
 
 void TForm1::BitBtn1Click()
 {
-    if (gameList_.selectedCount() != 1)
+    if (gameList_.selectedCount() != 1 || !mayWriteList())
         return;
     const IoResult result = DeleteSelectedGame(gameList_, listFile_, &history_);
     if (!result) {
@@ -206,6 +272,8 @@ void TForm1::N7Click()
                       MessageIcon::None);
         return;
     }
+    if (!mayWriteList())
+        return;
     const IoResult result = ClearGameList(gameList_, listFile_, &history_);
     if (!result) {
         reportIfFailed(result);
@@ -217,8 +285,15 @@ void TForm1::N7Click()
 
 void TForm1::N31Click()
 {
+    reloadList();
+}
+
+// The list from its file again, as it is now: the sort mark goes, and a new history starts.
+void TForm1::reloadList()
+{
     setSortMark(std::nullopt);
     answerLoad(listFile_.LoadListFile(gameList_));
+    watchBoundFile();
 }
 
 // Each sort item carries its key; the item of the latest sort is the one checked. The others are no check
@@ -253,11 +328,15 @@ void TForm1::ListView1ColumnClick(int column)
 
 void TForm1::Image3Click()
 {
+    if (gameList_.selectedCount() == 1 && !mayWriteList())
+        return;
     reportIfFailed(MoveGameDown(gameList_, listFile_, &history_));
 }
 
 void TForm1::Image4Click()
 {
+    if (gameList_.selectedCount() == 1 && !mayWriteList())
+        return;
     reportIfFailed(MoveGameUp(gameList_, listFile_, &history_));
 }
 
@@ -300,6 +379,7 @@ void TForm1::N22Click()
         history_.startNew();
     enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
     applyCommandStates();
+    watchBoundFile();
     reportIfFailed(result);
 }
 
@@ -308,6 +388,7 @@ void TForm1::N23Click()
     const ListFile::LoadResult loaded = workingList_.backToPrimary();
     enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
     applyCommandStates();
+    watchBoundFile();
     answerLoad(loaded);
 }
 

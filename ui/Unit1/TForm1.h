@@ -3,6 +3,7 @@
 #include "CsvCommands.h"
 #include "commands/CommandEnabling.h"
 #include "history/ListHistory.h"
+#include "io/FileIdentity.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/WorkingList.h"
@@ -16,6 +17,7 @@ class ChildWindow;
 class Dialogs;
 class GameListModel;
 class QAction;
+class QFileSystemWatcher;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -54,7 +56,19 @@ public:
     // The tray icon with its menu, the taskbar button and the window-state commands (TForm1Tray.cpp).
     TrayIcon& tray() { return *tray_; }
 
+    // Before a command writes the list: when another program changed its file, asks whether to read the file
+    // again, write over it or cancel. True when the command may write.
+    bool mayWriteList();
+    // Shows the list from its file again, as refresh does; the dialogs ask for it when another program
+    // changed the file.
+    void reloadList();
+
+    // Exit: closes the window once the last write is on the disk, which ends the program. Also the end on a
+    // signal to quit.
+    void N2Click();
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,7 +89,6 @@ private:
     // Commands.
     void BitBtn2Click();
     void N13Click();
-    void N2Click();
     void BitBtn1Click();
     void N7Click();
     void N31Click();
@@ -94,6 +107,8 @@ private:
     void N33Click();
 
     void ListView1Insert(std::size_t count);
+    void watchBoundFile();
+    void tellOfOutsideChange();
     void openChild(ChildWindow* child);
     void reportIfFailed(const IoResult& result);
     void answerLoad(const ListFile::LoadResult& loaded);
@@ -115,6 +130,10 @@ private:
     // Each list file dialog offers the file last chosen in it.
     QString lastExportFile_;
     QString lastImportFile_;
+    // The list file and its folder, where a rename puts a new file in its place.
+    QFileSystemWatcher* watcher_ = nullptr;
+    // The other program's change that the user was last told of.
+    FileIdentity toldOfChange_;
 
     GameListModel* model_ = nullptr;
     QWidget* Client = nullptr;

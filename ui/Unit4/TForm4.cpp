@@ -7,6 +7,7 @@
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
 #include "text/Cp1251.h"
+#include "widgets/ChangedListQuestion.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ItemFocusDelegate.h"
@@ -259,6 +260,9 @@ void TForm4::BitBtn1Click()
                       QStringLiteral("Такая игра уже присутствует в списке"), MessageIcon::None);
         return;
     }
+    if (ChangedListQuestion::ask(this, dialogs_, listFile_, gameList_, reloadList_) !=
+        ChangedListQuestion::Verdict::Write)
+        return;
     GameFields before = gameList_.game(*index).fields;
     EditGame::store(gameList_, *index, values);
     GameFields after = gameList_.game(*index).fields;

@@ -3,6 +3,7 @@
 #include "commands/EditGame.h"
 #include "widgets/ChildWindow.h"
 
+#include <functional>
 #include <optional>
 
 class Dialogs;
@@ -29,6 +30,9 @@ public:
 
     // Where each saved change is recorded, so that it can be undone.
     void recordChangesIn(ListHistory* history) { history_ = history; }
+    // How the main window shows the list from its file again, when the user chooses to after another program
+    // changed it.
+    void reloadListWith(std::function<void()> reloadList) { reloadList_ = std::move(reloadList); }
 
 protected:
     void FormActivate() override;
@@ -54,6 +58,7 @@ private:
     ListFile& listFile_;
     Dialogs& dialogs_;
     ListHistory* history_ = nullptr;
+    std::function<void()> reloadList_;
     // The game's values as last loaded: a text field left as it was keeps these bytes.
     EditGame::Values loaded_;
 

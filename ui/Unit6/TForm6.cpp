@@ -7,6 +7,7 @@
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
 #include "text/Cp1251.h"
+#include "widgets/ChangedListQuestion.h"
 #include "widgets/ChoiceList.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
@@ -274,7 +275,11 @@ void TForm6::BitBtn1Click()
         break;
     }
     Label4->hide();
-    // The file first: a game that the file did not take must not show in the list either.
+    if (ChangedListQuestion::ask(this, dialogs_, listFile_, gameList_, reloadList_) !=
+        ChangedListQuestion::Verdict::Write)
+        return;
+    // The file first: a game that the file refused at once must not show in the list either. A write that
+    // fails later, in the background, tells that the list shown and the file differ.
     if (const IoResult written = listFile_.AppendListRecord(decision.fields); !written) {
         dialogs_.reportError(this, written.error);
         return;

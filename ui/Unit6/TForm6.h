@@ -3,6 +3,8 @@
 #include "commands/AddGame.h"
 #include "widgets/ChildWindow.h"
 
+#include <functional>
+
 class Dialogs;
 class GameList;
 class ListFile;
@@ -27,6 +29,9 @@ public:
     void focusTitleField();
     // Where each added game is recorded, so that it can be undone.
     void recordChangesIn(ListHistory* history) { history_ = history; }
+    // How the main window shows the list from its file again, when the user chooses to after another program
+    // changed it.
+    void reloadListWith(std::function<void()> reloadList) { reloadList_ = std::move(reloadList); }
 
 private:
     void createControls();
@@ -47,6 +52,7 @@ private:
     ListFile& listFile_;
     Dialogs& dialogs_;
     ListHistory* history_ = nullptr;
+    std::function<void()> reloadList_;
 
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;

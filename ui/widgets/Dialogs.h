@@ -9,6 +9,9 @@ class QWidget;
 
 enum class MessageIcon { None, Information, Warning, Question, Error };
 
+// What to do with a file that another program changed since the program read it.
+enum class ChangedFileAnswer { Reload, WriteOver, Cancel };
+
 struct FileDialogOptions {
     QString title;
     QStringList nameFilters;
@@ -25,6 +28,10 @@ public:
 
     // A Yes/No question with No as the default button; true for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon) = 0;
+    // Another program changed the file that a command is about to write: read it again (the default button),
+    // write over it, or cancel the command.
+    virtual ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& caption,
+                                                  const QString& text) = 0;
     // A message with a single OK button.
     virtual void tell(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon) = 0;
     // A failed file command, with the system's reason in the text.

@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -51,6 +52,19 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& caption, const QString&
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+ChangedFileAnswer QtDialogs::askAboutChangedFile(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, parent);
+    QPushButton* reload = box.addButton(QStringLiteral("Перечитать"), QMessageBox::AcceptRole);
+    QPushButton* writeOver = box.addButton(QStringLiteral("Записать поверх"), QMessageBox::DestructiveRole);
+    box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(reload);
+    box.exec();
+    if (box.clickedButton() == reload)
+        return ChangedFileAnswer::Reload;
+    return box.clickedButton() == writeOver ? ChangedFileAnswer::WriteOver : ChangedFileAnswer::Cancel;
 }
 
 void QtDialogs::tell(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon)

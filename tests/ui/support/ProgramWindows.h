@@ -40,6 +40,8 @@ public:
     {
         form4->recordChangesIn(&form1->history());
         form6->recordChangesIn(&form1->history());
+        form4->reloadListWith([this] { form1->reloadList(); });
+        form6->reloadListWith([this] { form1->reloadList(); });
     }
 
     void createSettingsWindow()

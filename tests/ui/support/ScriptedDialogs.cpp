@@ -12,6 +12,16 @@ bool ScriptedDialogs::askYesNo(QWidget*, const QString& caption, const QString& 
     return answer;
 }
 
+ChangedFileAnswer ScriptedDialogs::askAboutChangedFile(QWidget*, const QString& caption, const QString& text)
+{
+    shown.push_back({Kind::ChangedFile, caption, text, MessageIcon::Warning, {}});
+    if (changedFileAnswers.empty())
+        return ChangedFileAnswer::Reload;
+    const ChangedFileAnswer answer = changedFileAnswers.front();
+    changedFileAnswers.pop_front();
+    return answer;
+}
+
 void ScriptedDialogs::tell(QWidget*, const QString& caption, const QString& text, MessageIcon icon)
 {
     shown.push_back({Kind::Tell, caption, text, icon, {}});

@@ -9,7 +9,7 @@
 // Answers message boxes and file dialogs from a script and records every one that was shown.
 class ScriptedDialogs final : public Dialogs {
 public:
-    enum class Kind { YesNo, Tell, Error, OpenFile, SaveFile };
+    enum class Kind { YesNo, ChangedFile, Tell, Error, OpenFile, SaveFile };
 
     struct Shown {
         Kind kind;
@@ -23,10 +23,14 @@ public:
     // left, or with an empty path, is cancelled.
     std::deque<bool> yesNoAnswers;
     std::deque<QString> fileAnswers;
+    // A changed file question with no answer left is answered with its default, Reload.
+    std::deque<ChangedFileAnswer> changedFileAnswers;
 
     std::vector<Shown> shown;
 
     bool askYesNo(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon) override;
+    ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& caption,
+                                          const QString& text) override;
     void tell(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon) override;
     void reportError(QWidget* parent, const QString& text) override;
     std::optional<QString> chooseOpenFile(QWidget* parent, const FileDialogOptions& options) override;

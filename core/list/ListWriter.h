@@ -1,0 +1,86 @@
+#pragma once
+
+#include "io/FileIdentity.h"
+#include "io/IoResult.h"
+
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+// One write of a list file.
+struct ListWrite {
+    enum class Kind { Replace, Append };
+
+    Kind kind = Kind::Replace;
+    QString path;
+    // The whole list, or the record to append.
+    std::string bytes;
+    // Whether the file must still be the one last read or written here; an export to a file of the user's
+    // choice is not checked.
+    bool checked = true;
+    // Added to the message when the write fails.
+    QString failureNote;
+};
+
+// Carries out every write of a list file, one after the other in the order given: each replaces the file in
+// one step, and a checked write first makes sure that the file is still what the program last read or wrote,
+// leaving a file that another program changed as it is. By default each write runs at once on the calling
+// thread; in the background a thread of its own writes, while the window goes on.
+class ListWriter {
+public:
+    // Told on the writing thread.
+    using FailureHandler = std::function<void(const QString& message)>;
+
+    ListWriter() = default;
+    // Waits for the last write.
+    ~ListWriter();
+    ListWriter(const ListWriter&) = delete;
+    ListWriter& operator=(const ListWriter&) = delete;
+
+    // From now on queue() hands its writes to a thread of their own, whose failures go to onFailure.
+    void runInBackground(FailureHandler onFailure);
+    bool inBackground() const { return thread_.joinable(); }
+
+    // In the background, queues the write and returns at once; otherwise writes and returns the result.
+    IoResult queue(ListWrite write);
+    // Writes after every write before it, and returns the result.
+    IoResult write(ListWrite write);
+    // Returns once every write given so far has ended.
+    void waitUntilWritten();
+
+    // What the file at path was when it was last read; each write of ours updates it.
+    void remember(const QString& path, const FileIdentity& identity);
+    // Whether another program changed the file since we last read or wrote it. Unknown while a write of ours
+    // is under way (the writer checks before it writes), and for a file that was never read.
+    bool changedOutside(const QString& path) const;
+    // The user chose to write over the other program's change: the file as it is now is taken as ours.
+    void takeAsItIs(const QString& path);
+
+private:
+    struct Pending {
+        ListWrite write;
+        // Where a write whose result is awaited leaves it; a queued one reports a failure instead.
+        std::shared_ptr<std::optional<IoResult>> result;
+    };
+
+    IoResult perform(const ListWrite& write);
+    void run();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable drained_;
+    std::deque<Pending> queue_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    FailureHandler onFailure_;
+    std::map<QString, FileIdentity> known_;
+    std::thread thread_;
+};

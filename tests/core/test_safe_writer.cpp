@@ -1,0 +1,286 @@
+#include "TestFiles.h"
+#include "io/AtomicFile.h"
+#include "io/FileIdentity.h"
+#include "list/GameList.h"
+#include "list/ListFile.h"
+#include "list/ListFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <mutex>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+// The list writer against the world around it: another program that changes the file, a second writer, hard
+// links, owners and extended attributes, and the files that killed writers leave behind.
+namespace {
+
+const std::string kOldList = "Doom\r\nFPS\r\nHard\r\n10.12.1993\r\n1\r\n";
+const std::string kOtherGame = "Myst\r\nAdventure\r\nEasy\r\n01.09.1993\r\n1\r\n";
+
+class SafeWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        writeBytes(dataSav(), kOldList);
+        ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
+    }
+
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    QString dataSav() const { return path("Data.sav"); }
+    QByteArray native(const QString& p) const { return QFile::encodeName(p); }
+    struct stat status(const QString& p) const
+    {
+        struct stat s {};
+        ::stat(native(p).constData(), &s);
+        return s;
+    }
+    // Everything in the folder but the given files.
+    QStringList strayFiles(const QStringList& expected = {QStringLiteral("Data.sav")}) const
+    {
+        QStringList files =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& name : expected)
+            files.removeAll(name);
+        return files;
+    }
+    // Deletes the first game and writes the list, as the delete command does.
+    IoResult deleteFirst()
+    {
+        list.select(0);
+        list.removeSelected();
+        return listFile.RewriteListFile(list);
+    }
+
+    QTemporaryDir folder;
+    ListFile listFile{folder.path()};
+    GameList list;
+};
+
+// Each way another program can change the list between the load and the next write.
+struct OutsideChange {
+    const char* name;
+    std::function<void(const QString& dataSav)> change;
+};
+
+const OutsideChange kOutsideChanges[] = {
+    {"appended in place",
+     [](const QString& p) {
+         QFile file(p);
+         ASSERT_TRUE(file.open(QIODevice::Append));
+         file.write(kOtherGame.data(), static_cast<qint64>(kOtherGame.size()));
+     }},
+    {"replaced by a rename",
+     [](const QString& p) {
+         writeBytes(p + QStringLiteral(".sync"), kOldList);
+         ASSERT_EQ(std::rename(QFile::encodeName(p + QStringLiteral(".sync")).constData(),
+                               QFile::encodeName(p).constData()),
+                   0);
+     }},
+    {"same size, written later",
+     [](const QString& p) {
+         struct stat s {};
+         ::stat(QFile::encodeName(p).constData(), &s);
+         const timespec later[2] = {s.st_atim, {s.st_mtim.tv_sec, s.st_mtim.tv_nsec + 1}};
+         writeBytes(p, kOldList);
+         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), later, 0), 0);
+     }},
+    {"removed", [](const QString& p) { ASSERT_TRUE(QFile::remove(p)); }},
+};
+
+TEST_F(SafeWriterTest, AChangeByAnotherProgramIsNeverWrittenOver)
+{
+    for (const OutsideChange& c : kOutsideChanges) {
+        writeBytes(dataSav(), kOldList + kOtherGame);
+        ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
+        EXPECT_FALSE(listFile.boundFileChangedOutside()) << c.name;
+        c.change(dataSav());
+        const bool existed = QFile::exists(dataSav());
+        const std::string left = existed ? readBytes(dataSav()) : std::string();
+        EXPECT_TRUE(listFile.boundFileChangedOutside()) << c.name;
+
+        const IoResult rewrite = deleteFirst();
+        EXPECT_FALSE(rewrite) << c.name;
+        EXPECT_TRUE(rewrite.error.contains(QStringLiteral("другая программа"))) << c.name;
+        EXPECT_TRUE(rewrite.error.contains(QDir::toNativeSeparators(dataSav()))) << c.name;
+        EXPECT_FALSE(listFile.AppendListRecord({"Quake", "FPS", "Normal", "22.06.1996", "1"})) << c.name;
+        EXPECT_FALSE(listFile.ClearListFile()) << c.name;
+        EXPECT_EQ(QFile::exists(dataSav()), existed) << c.name;
+        if (existed) {
+            EXPECT_EQ(readBytes(dataSav()), left) << c.name << ": the other program's bytes stay";
+        }
+
+        // Written over only when the user says so.
+        listFile.writeOverOutsideChange();
+        EXPECT_FALSE(listFile.boundFileChangedOutside()) << c.name;
+        ASSERT_TRUE(listFile.RewriteListFile(list)) << c.name;
+        EXPECT_EQ(readBytes(dataSav()), ListFormat::serialize(list)) << c.name;
+        EXPECT_FALSE(listFile.boundFileChangedOutside()) << c.name << ": our own write is no change";
+        EXPECT_TRUE(strayFiles().isEmpty()) << c.name;
+    }
+}
+
+TEST_F(SafeWriterTest, TheBackgroundWriterKeepsOrderAndReportsAChangeAsSoonAsItMeetsIt)
+{
+    std::mutex told;
+    QStringList failures;
+    listFile.writer().runInBackground([&](const QString& message) {
+        const std::lock_guard lock(told);
+        failures.append(message);
+    });
+    for (int i = 0; i < 20; ++i) {
+        list.append(list.count() + 1, {"Game " + std::to_string(i), "RPG", "Normal", "01.02.2003", "1"});
+        ASSERT_TRUE(listFile.RewriteListFile(list));
+        ASSERT_TRUE(listFile.AppendListRecord({"Extra", "", "", "", ""}));
+    }
+    listFile.writer().waitUntilWritten();
+    EXPECT_TRUE(failures.isEmpty());
+    std::string expected = ListFormat::serialize(list);
+    expected += "Extra\r\n\r\n\r\n\r\n\r\n";
+    EXPECT_EQ(readBytes(dataSav()), expected) << "the last whole list and the record after it, in order";
+    EXPECT_FALSE(listFile.boundFileChangedOutside());
+
+    // Another program writes while the window goes on: the next write is refused on the writer's thread.
+    writeBytes(dataSav(), kOtherGame);
+    ASSERT_TRUE(deleteFirst()) << "queued; the check is the writer's";
+    listFile.writer().waitUntilWritten();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.front().contains(QStringLiteral("изменила другая программа")));
+    EXPECT_TRUE(failures.front().contains(QStringLiteral("Список на экране и файл теперь различаются")));
+    EXPECT_EQ(readBytes(dataSav()), kOtherGame);
+    // A load takes the file as it is, and writes go on.
+    listFile.LoadListFile(list);
+    ASSERT_TRUE(deleteFirst());
+    listFile.writer().waitUntilWritten();
+    EXPECT_EQ(failures.size(), 1);
+    EXPECT_EQ(readBytes(dataSav()), "");
+}
+
+TEST_F(SafeWriterTest, ASecondWriterIsToldThatTheFileIsBusy)
+{
+    const int other = ::open(native(dataSav()).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(other, F_OFD_SETLK, &lock), 0);
+    const IoResult refused = deleteFirst();
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("записывает другая программа")))
+        << refused.error.toStdString();
+    EXPECT_EQ(readBytes(dataSav()), kOldList);
+    ::close(other);
+    EXPECT_TRUE(listFile.RewriteListFile(list)) << "free again once the other writer has ended";
+    EXPECT_EQ(readBytes(dataSav()), "");
+}
+
+TEST_F(SafeWriterTest, EveryNameOfAHardLinkedListSeesTheNewList)
+{
+    ASSERT_EQ(::link(native(dataSav()).constData(), native(path("backup.lu")).constData()), 0);
+    const ino_t inode = status(dataSav()).st_ino;
+    list.append(2, {"Quake", "FPS", "Normal", "22.06.1996", "2"});
+    ASSERT_TRUE(listFile.RewriteListFile(list));
+    ASSERT_TRUE(listFile.AppendListRecord({"Myst", "Adventure", "Easy", "01.09.1993", "1"}));
+    const std::string expected = ListFormat::serialize(list) + kOtherGame;
+    EXPECT_EQ(readBytes(dataSav()), expected);
+    EXPECT_EQ(readBytes(path("backup.lu")), expected);
+    EXPECT_EQ(status(dataSav()).st_ino, inode);
+    EXPECT_EQ(status(dataSav()).st_nlink, 2u);
+    EXPECT_TRUE(strayFiles({QStringLiteral("Data.sav"), QStringLiteral("backup.lu")}).isEmpty())
+        << strayFiles().join(u' ').toStdString();
+    EXPECT_FALSE(listFile.boundFileChangedOutside());
+}
+
+// An attribute that the write must carry over: a user attribute, and the ACL that grants another user access.
+struct AttributeCase {
+    const char* name;
+    const char* attribute;
+    std::function<bool(const QByteArray& file)> set;
+};
+
+std::string attributeOf(const QByteArray& file, const char* name)
+{
+    char value[4096];
+    const ssize_t size = ::getxattr(file.constData(), name, value, sizeof value);
+    return size < 0 ? std::string("<none>") : std::string(value, static_cast<std::size_t>(size));
+}
+
+TEST_F(SafeWriterTest, ExtendedAttributesAndACLsAreKept)
+{
+    const AttributeCase cases[] = {
+        {"user attribute", "user.ludarium.note",
+         [](const QByteArray& file) {
+             return ::setxattr(file.constData(), "user.ludarium.note", "kept", 4, 0) == 0;
+         }},
+        {"ACL", "system.posix_acl_access",
+         [](const QByteArray& file) {
+             return std::system(("setfacl -m u:65534:rw '" + file.toStdString() + "' 2>/dev/null").c_str()) ==
+                    0;
+         }},
+    };
+    for (const AttributeCase& c : cases) {
+        listFile.LoadListFile(list);
+        if (!c.set(native(dataSav()))) {
+            std::cout << c.name << ": the file system refuses it here\n";
+            continue;
+        }
+        const std::string before = attributeOf(native(dataSav()), c.attribute);
+        ASSERT_NE(before, "<none>") << c.name;
+        const mode_t mode = status(dataSav()).st_mode;
+        list.append(list.count() + 1, {"Quake", "FPS", "Normal", "22.06.1996", "2"});
+        ASSERT_TRUE(listFile.RewriteListFile(list)) << c.name;
+        ASSERT_TRUE(listFile.AppendListRecord({"Myst", "", "", "", ""})) << c.name;
+        EXPECT_EQ(attributeOf(native(dataSav()), c.attribute), before) << c.name;
+        EXPECT_EQ(status(dataSav()).st_mode, mode) << c.name;
+    }
+}
+
+TEST_F(SafeWriterTest, OwnerAndGroupAreKept)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user; the fault tests cover the group";
+    ASSERT_EQ(::chown(native(dataSav()).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(deleteFirst());
+    EXPECT_EQ(status(dataSav()).st_uid, 65534u);
+    EXPECT_EQ(status(dataSav()).st_gid, 65534u);
+}
+
+TEST_F(SafeWriterTest, WritesCutOffByAKillAreCleanedUpAtStart)
+{
+    struct Leftover {
+        const char* name;
+        std::string bytes;
+        bool ours;
+    };
+    // A rewrite in place cut off half-way: the list holds part of the new bytes, the full copy lies beside
+    // it.
+    const std::string newList = kOldList + kOtherGame;
+    ASSERT_EQ(::link(native(dataSav()).constData(), native(path("backup.lu")).constData()), 0);
+    writeBytes(dataSav(), newList.substr(0, 10));
+    const Leftover leftovers[] = {
+        {"Data.sav.ludarium-new-a1B2c3", "half", true},
+        {"Config.sav.ludarium-new-ZZZZZZ", "\x01", true},
+        {"Data.sav.ludarium-journal", newList, true},
+        {"Data.sav.ludarium-new-toolong1", "someone else's", false},
+        {"notes.txt", "someone else's", false},
+    };
+    for (const Leftover& l : leftovers)
+        writeBytes(path(l.name), l.bytes);
+    finishInterruptedWrites(folder.path());
+    for (const Leftover& l : leftovers)
+        EXPECT_EQ(QFile::exists(path(l.name)), !l.ours) << l.name;
+    EXPECT_EQ(readBytes(dataSav()), newList);
+    EXPECT_EQ(readBytes(path("backup.lu")), newList) << "finished in place, so both names see it";
+}
+
+} // namespace
