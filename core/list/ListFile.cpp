@@ -1,5 +1,6 @@
 #include "list/ListFile.h"
 
+#include "io/AtomicFile.h"
 #include "io/FileIdentity.h"
 #include "io/RegularFile.h"
 #include "list/GameList.h"

@@ -89,7 +89,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::mayWriteList()
 {
-    return ChangedListQuestion::ask(this, dialogs_, listFile_, [this] { reloadList(); }) ==
+    return ChangedListQuestion::ask(this, dialogs_, listFile_, gameList_, [this] { reloadList(); }) ==
            ChangedListQuestion::Verdict::Write;
 }
 
