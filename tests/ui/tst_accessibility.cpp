@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "FindControl.h"
+#include "ListWrites.h"
 #include "ProgramWindows.h"
 #include "ScriptedDialogs.h"
 #include "SubstituteDesktopShell.h"
@@ -379,7 +380,8 @@ void AccessibilityTest::theMoveArrowsAreButtonsThatMoveTheGame()
         reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         const std::string_view first = program_->form1->gameList().field(0, Field::Title);
         QCOMPARE(QByteArray(first.data(), static_cast<qsizetype>(first.size())), firstTitle);
-        QVERIFY(readFileBytes(program_->folder.filePath(QStringLiteral("Data.sav"))).startsWith(firstTitle));
+        QVERIFY(writtenListBytes(*program_->form1, program_->folder.filePath(QStringLiteral("Data.sav")))
+                    .startsWith(firstTitle));
     }
     QVERIFY(!names.contains(QString()));
     QCOMPARE_NE(names[0], names[1]);

@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "FindControl.h"
+#include "ListWrites.h"
 #include "ScriptedDialogs.h"
 #include "Unit1/TForm1.h"
 
@@ -147,7 +148,7 @@ void CsvCommandsTest::importTellsWhatComesAndAddsOnlyAfterYes()
     // The file names no difficulty, date or discs: those fields stay empty.
     const QByteArray after =
         before + "Quake\r\nFPS\r\n\r\n\r\n\r\n" + "\xD1\xF2\xE0\xEB\xEA\xE5\xF0\r\nQuest\r\n\r\n\r\n\r\n";
-    QCOMPARE(readFileBytes(path("Data.sav")), answer ? after : before);
+    QCOMPARE(writtenListBytes(*window, path("Data.sav")), answer ? after : before);
     QCOMPARE(rows(), answer ? 3 : 1);
     if (answer) {
         QCOMPARE(window->listView()->model()->index(2, 0).data().toString(), QStringLiteral("3"));
@@ -166,7 +167,7 @@ void CsvCommandsTest::importWithNothingToAddOnlyTells()
     const ScriptedDialogs::Shown* told = dialogs.last(ScriptedDialogs::Kind::Tell);
     QVERIFY(told);
     QVERIFY(told->text.contains(QStringLiteral("будет добавлено игр: 0")));
-    QCOMPARE(readFileBytes(path("Data.sav")), record("Doom"));
+    QCOMPARE(writtenListBytes(*window, path("Data.sav")), record("Doom"));
 }
 
 void CsvCommandsTest::importIntoAnEmptyListEnablesTheGameCommands()
@@ -191,11 +192,17 @@ void CsvCommandsTest::aFailedAppendIsReportedAndTheListKept()
     dialogs.fileAnswers = {path("in.csv")};
     dialogs.yesNoAnswers = {true};
     QVERIFY(QFile::remove(path("Data.sav")));
+    // Another program removed the list file; the user chooses to write all the same. The games show at once,
+    // and the failed write says that the list shown and the file differ.
+    dialogs.changedFileAnswers = {ChangedFileAnswer::WriteOver};
     item("ImportCsv")->trigger();
+    settleListWrites(*window);
     const ScriptedDialogs::Shown* error = dialogs.last(ScriptedDialogs::Kind::Error);
     QVERIFY(error);
     QVERIFY(error->text.contains(QStringLiteral("Data.sav")));
-    QCOMPARE(rows(), 1);
+    QVERIFY(error->text.contains(QStringLiteral("различаются")));
+    QCOMPARE(rows(), 2);
+    QVERIFY(!QFile::exists(path("Data.sav")));
 
     // A file that cannot be read is told with its name.
     dialogs.fileAnswers = {path("missing.csv")};

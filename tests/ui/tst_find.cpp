@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "FindControl.h"
+#include "ListWrites.h"
 #include "ScriptedDialogs.h"
 #include "Unit1/TForm1.h"
 #include "options/WindowAppearance.h"
@@ -188,7 +189,7 @@ void FindTest::escapeClosesTheFieldAndTheCommandsActOnTheFoundGame()
     const QByteArray left = record(QStringLiteral("Doom"), "FPS") +
                             record(QStringLiteral("Ёжик в тумане"), "Quest") +
                             record(QStringLiteral("Fallout"), "RPG") + record(QStringLiteral("Quake"), "FPS");
-    QCOMPARE(readFileBytes(folder->filePath(QStringLiteral("Data.sav"))), left);
+    QCOMPARE(writtenListBytes(*window, folder->filePath(QStringLiteral("Data.sav"))), left);
 
     // Opened again, the field offers the last text, selected, so that typing replaces it.
     edit = openField();

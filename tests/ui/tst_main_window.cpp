@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "FindControl.h"
+#include "ListWrites.h"
 #include "ScriptedDialogs.h"
 #include "Unit1/TForm1.h"
 #include "Unit1/TrayIcon.h"
@@ -133,14 +134,12 @@ void MainWindowTest::select(int row)
 
 void MainWindowTest::settle()
 {
-    window->listFile().writer().waitUntilWritten();
-    QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+    settleListWrites(*window);
 }
 
 QByteArray MainWindowTest::writtenBytes(const QString& path)
 {
-    settle();
-    return readFileBytes(path);
+    return writtenListBytes(*window, path);
 }
 
 void MainWindowTest::showsTheListInSixColumns()
@@ -832,7 +831,7 @@ void MainWindowTest::undoAndRedoFollowEveryCommand()
     if (command == 3)
         find<QAction>("N28")->trigger();
     const QStringList shownBefore = titles();
-    const QByteArray fileBefore = readFileBytes(dataSav());
+    const QByteArray fileBefore = writtenBytes(dataSav());
     QAction* undo = find<QAction>("N32");
     QAction* redo = find<QAction>("N33");
     switch (command) {
@@ -854,7 +853,7 @@ void MainWindowTest::undoAndRedoFollowEveryCommand()
         break;
     }
     const QStringList shownAfter = titles();
-    const QByteArray fileAfter = readFileBytes(dataSav());
+    const QByteArray fileAfter = writtenBytes(dataSav());
     QVERIFY(shownAfter != shownBefore);
     QVERIFY(undo->isEnabled());
     QVERIFY(!redo->isEnabled());
@@ -862,18 +861,18 @@ void MainWindowTest::undoAndRedoFollowEveryCommand()
     QTest::keyClick(window->listView(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(titles(), shownBefore);
     // After a sort the file takes the order shown.
-    QCOMPARE(readFileBytes(dataSav()), command == 3 ? record("A") + record("B") + record("C") : fileBefore);
+    QCOMPARE(writtenBytes(dataSav()), command == 3 ? record("A") + record("B") + record("C") : fileBefore);
     QVERIFY(!undo->isEnabled());
     QVERIFY(redo->isEnabled());
     QVERIFY(find<QPushButton>("BitBtn1")->isEnabled());
 
     QTest::keyClick(window->listView(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(titles(), shownAfter);
-    QCOMPARE(readFileBytes(dataSav()), fileAfter);
+    QCOMPARE(writtenBytes(dataSav()), fileAfter);
     QTest::keyClick(window->listView(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(window->listView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(titles(), shownAfter);
-    QCOMPARE(readFileBytes(dataSav()), fileAfter);
+    QCOMPARE(writtenBytes(dataSav()), fileAfter);
     QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 0);
 }
 
@@ -905,9 +904,11 @@ void MainWindowTest::aFailedUndoIsReportedAndCanBeTriedAgain()
     start(record("A") + record("B"));
     select(0);
     find<QAction>("N6")->trigger();
-    // A folder in place of the file cannot be replaced, whoever runs the test.
+    settle();
+    // A folder in place of the file cannot be replaced, whoever runs the test; the user writes over it.
     QVERIFY(QFile::remove(dataSav()));
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("Data.sav")));
+    dialogs.changedFileAnswers = {ChangedFileAnswer::WriteOver, ChangedFileAnswer::WriteOver};
     find<QAction>("N32")->trigger();
     QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 1);
     QCOMPARE(titles(), QStringList{QStringLiteral("1 B")});
@@ -917,7 +918,8 @@ void MainWindowTest::aFailedUndoIsReportedAndCanBeTriedAgain()
     QVERIFY(writeFileBytes(dataSav(), record("B")));
     find<QAction>("N32")->trigger();
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 A"), QStringLiteral("2 B")}));
-    QCOMPARE(readFileBytes(dataSav()), record("A") + record("B"));
+    QCOMPARE(writtenBytes(dataSav()), record("A") + record("B"));
+    QCOMPARE(dialogs.count(ScriptedDialogs::Kind::ChangedFile), 2);
 }
 
 void MainWindowTest::hiddenGamesAfterAnEndMarkAreAskedAbout_data()
@@ -946,11 +948,11 @@ void MainWindowTest::hiddenGamesAfterAnEndMarkAreAskedAbout()
     find<QAction>("N6")->trigger();
     if (goOn) {
         QCOMPARE(readFileBytes(copy), bytes);
-        QCOMPARE(readFileBytes(dataSav()), record("B"));
+        QCOMPARE(writtenBytes(dataSav()), record("B"));
         QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 0);
     } else {
         QVERIFY(!QFile::exists(copy));
-        QCOMPARE(readFileBytes(dataSav()), bytes);
+        QCOMPARE(writtenBytes(dataSav()), bytes);
         QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 1);
     }
 }
