@@ -2,8 +2,10 @@
 #include "TestFiles.h"
 #include "commands/EditGame.h"
 #include "commands/MainCommands.h"
+#include "exchange/CsvImport.h"
 #include "history/AddedGame.h"
 #include "history/EditedGame.h"
+#include "history/ImportedGames.h"
 #include "history/ListHistory.h"
 #include "history/MadePrimary.h"
 #include "list/GameList.h"
@@ -58,6 +60,17 @@ struct HistoryFolder {
         return listFile.RewriteListFile(list);
     }
 
+    // What the CSV import does: the games of the file appended in one write, one step.
+    IoResult import(const std::string& csv)
+    {
+        const CsvImport::Plan plan = CsvImport::plan(csv, list);
+        const std::size_t first = list.count();
+        IoResult result = CsvImport::apply(plan, list, listFile);
+        if (result)
+            history.record(std::make_unique<ImportedGames>(first, plan.games));
+        return result;
+    }
+
     IoResult deleteAt(std::size_t index)
     {
         list.select(index);
@@ -88,6 +101,7 @@ TEST(ListHistory, EveryCommandIsUndoneAndRedoneInTheListAndItsFile)
         {"deleteTheSecond", [](HistoryFolder& f) { return f.deleteAt(1); }},
         {"deleteTheLast", [](HistoryFolder& f) { return f.deleteAt(3); }},
         {"clear", [](HistoryFolder& f) { return ClearGameList(f.list, f.listFile, &f.history); }},
+        {"importTwo", [](HistoryFolder& f) { return f.import("Игра,Жанр\r\nN,RPG\r\nM,Quest\r\n"); }},
         {"moveDown",
          [](HistoryFolder& f) {
              f.list.select(0);
@@ -205,6 +219,13 @@ TEST(ListHistory, StepsFollowTheirGamesThroughASort)
         {"addBeforeTheSort",
          [](HistoryFolder& f) {
              IoResult result = f.add("0");
+             SortGameList(f.list, Field::Title);
+             return result;
+         },
+         {"A", "B", "C", "D"}},
+        {"importBeforeTheSort",
+         [](HistoryFolder& f) {
+             IoResult result = f.import("0\r\nE\r\n");
              SortGameList(f.list, Field::Title);
              return result;
          },
