@@ -84,15 +84,12 @@ std::size_t turned(std::size_t head, std::size_t turns, std::size_t length)
     return head >= length ? head - length : head;
 }
 
-// Puts one group of equal keys, given in list order, into the order that the exchange sort leaves it in.
-// That sort places the smaller keys first, one row per pass; seen through the group alone, each such pass
-// turns the group's games met so far by one (the foremost goes behind the others), and a game is met after
-// the passes for the smaller keys that stand before it in the list. So the group is a queue: it starts with
-// the games that have no smaller key before them, and for each of the smallerCount passes it turns by one and
-// then takes in, at its end, the games that have exactly that many smaller keys before them. The queue is
-// kept as a cycle with a head, so a turn is a step of the head and taking in a game is an insertion just
-// before the head; the insertion places are resolved at the end, from the last insertion back. The rule was
-// worked out from the exchange sort, and the tests hold the two together on many lists full of ties.
+// Puts one group of equal keys, given in list order, into the order that the exchange sort leaves it in. The
+// group is a queue: it starts with the games that have no smaller key before them, and for each of the
+// smallerCount passes it turns by one (the foremost goes behind the others) and then takes in, at its end,
+// the games that have exactly that many smaller keys before them. The queue is kept as a cycle with a head,
+// so a turn is a step of the head and taking in a game is an insertion just before the head; the insertion
+// places are resolved at the end, from the last insertion back.
 void orderGroup(std::span<std::size_t> group, const std::vector<std::size_t>& smallerBefore,
                 std::size_t smallerCount)
 {

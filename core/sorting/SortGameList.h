@@ -14,8 +14,8 @@ class GameList;
 int CompareSortKeys(std::string_view a, std::string_view b);
 
 // Orders the games ascending by the field key (Title, Genre, Difficulty or Discs) with CompareSortKeys. Games
-// with equal keys end in the order that the program has always given them: that of the exchange sort which,
-// for every row i and every row m from i on, exchanges the two games when row m holds a smaller key. That
+// with equal keys end in the order of the exchange sort which, for every row i and every row m from i on,
+// exchanges the two games when row m holds a smaller key. That
 // sort is not stable (abc, ABC, A end as A, ABC, abc); this one gives the same order in O(n log n). Only
 // fields move: positions stay, the selection stays on its row, and the list gets one change notification.
 // Nothing is written to any file.

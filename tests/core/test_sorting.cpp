@@ -189,6 +189,11 @@ const std::vector<Text>& keyPool()
     return pool;
 }
 
+// Why a group of equal keys is a queue: the exchange sort places the smaller keys first, one row per pass.
+// Seen through one group alone, each such pass turns the group's games met so far by one (the foremost goes
+// behind the others), and a game is met after the passes for the smaller keys that stand before it in the
+// list. SortGameList orders each group by that rule; these cases hold it to the exchange sort itself on many
+// lists full of ties.
 void expectSameAsExchangeSort(const std::vector<Text>& keys, Field key, const std::string& label)
 {
     GameList fast = listWithKeys(key, keys);
