@@ -4,21 +4,12 @@
 #include "list/GameList.h"
 #include "list/SameTitle.h"
 
+#include "FuzzExpect.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-
-namespace {
-
-void expect(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 // Any bytes read as some table, and the import planned from them keeps the add dialog's rules: every game
 // has a title, no two titles are the same by SameTitle nor the same as one of the list, no field holds a line

@@ -1,10 +1,11 @@
 #include "list/GameList.h"
 #include "list/ListFormat.h"
 
+#include "FuzzExpect.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,6 @@ std::vector<GameRecord> gamesOf(const GameList& list)
     for (std::size_t i = 0; i < list.count(); ++i)
         games.push_back(list.game(i));
     return games;
-}
-
-void expect(bool condition)
-{
-    if (!condition)
-        std::abort();
 }
 
 } // namespace
