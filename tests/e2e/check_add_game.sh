@@ -18,7 +18,9 @@ add_dialog_hidden()
     ! e2e_window_shown "Добваление новой игры"
 }
 
-# Each text is typed on a layout that has its letters: xdotool would otherwise remap keys on the fly.
+# Each key is pressed on a layout that has it. Otherwise xdotool maps a spare key code for a moment, and the
+# program, reading the key map only when it hears of the change, may find the mapping already undone and lose
+# the key: Ctrl+N is therefore always pressed on the English layout.
 keyboard_layout()
 {
     setxkbmap -layout "$1" || e2e_fail "the keyboard layout $1 could not be set"
@@ -30,9 +32,12 @@ keyboard_layout()
 # the space bar presses the one that has the focus.
 add_game()
 {
-    local title=$1 date=$2 genre_keys=$3 difficulty_keys=$4 discs=$5
+    local layout=$1 title=$2 date=$3 genre_keys=$4 difficulty_keys=$5 discs=$6
+    keyboard_layout us
     xdotool windowactivate --sync "$main" key ctrl+n
-    e2e_wait_for_window "Добваление новой игры" >/dev/null
+    e2e_wait_for 20 e2e_window_shown "Добваление новой игры" ||
+        e2e_fail "Ctrl+N did not open the add dialog for \"$title\""
+    keyboard_layout "$layout"
     xdotool type --delay 20 "$title"
     xdotool key shift+Tab End shift+Home
     xdotool type --delay 20 "$date"
@@ -41,10 +46,8 @@ add_game()
     e2e_wait_for 10 add_dialog_hidden || e2e_fail "the add dialog did not close after adding \"$title\""
 }
 
-keyboard_layout us
-add_game "Half-Life 2" "16.11.2004" "Down Down" "Down Down Down" 1
-keyboard_layout ru
-add_game "Сталкер" "24.12.2026" "End" "End" 3
+add_game us "Half-Life 2" "16.11.2004" "Down Down" "Down Down Down" 1
+add_game ru "Сталкер" "24.12.2026" "End" "End" 3
 
 menu_open()
 {
