@@ -33,6 +33,18 @@ void appendLine(std::string& out, std::string_view text)
     out += kLF;
 }
 
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::size_t serializedSize(const GameList& list)
+{
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        for (const Field f : kFields)
+            total += list.field(i, f).size() + kLineEnd.size();
+    }
+    return total;
+}
+
 } // namespace
 
 GameStore parse(std::string_view bytes)
@@ -70,25 +82,21 @@ void appendRecord(std::string& out, const GameFields& fields)
 
 std::string serialize(const GameList& list)
 {
+    // Sized once: grown step by step, the five megabytes of a full list would be copied over and over.
     std::string out;
-    serialize(list, [&out](std::string_view piece) {
-        out += piece;
-        return true;
-    });
+    out.reserve(serializedSize(list));
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        for (const Field f : kFields)
+            appendLine(out, list.field(i, f));
+    }
     return out;
 }
 
 void serialize(const GameList& list, const std::function<bool(std::string_view)>& write)
 {
     constexpr std::size_t kLargestPiece = 1024 * 1024;
-    constexpr std::string_view kLineEnd = "\r\n";
-    std::size_t total = 0;
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        for (const Field f : kFields)
-            total += list.field(i, f).size() + kLineEnd.size();
-    }
     // A small list needs no megabyte.
-    const std::size_t pieceSize = std::min(total, kLargestPiece);
+    const std::size_t pieceSize = std::min(serializedSize(list), kLargestPiece);
     std::string piece(pieceSize, '\0');
     std::size_t used = 0;
     for (std::size_t i = 0; i < list.count(); ++i) {
