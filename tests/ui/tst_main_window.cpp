@@ -73,6 +73,7 @@ private slots:
     void theClientAreaBelowTheMenuBarHasItsDesignedSize();
     void menusShareTheMenuBarsFontAndShowNoEmptyChecks();
     void anAddedGameComesIntoView();
+    void aClickedRowThatIsPartlyHiddenComesIntoViewAtOnce();
     void theViewIsToldOfEachCommandInOneStep();
     void undoAndRedoComeLastInTheEditMenu();
     void undoAndRedoFollowEveryCommand_data();
@@ -751,6 +752,26 @@ void MainWindowTest::anAddedGameComesIntoView()
     const QModelIndex added = list->model()->index(60, 1);
     QCOMPARE(added.data().toString(), QStringLiteral("New"));
     QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(added)));
+}
+
+void MainWindowTest::aClickedRowThatIsPartlyHiddenComesIntoViewAtOnce()
+{
+    QByteArray games;
+    for (int i = 0; i < 60; ++i)
+        games += record(QByteArray::number(i).constData());
+    start(games);
+    QTableView* list = window->listView();
+    const int rowHeight = list->rowHeight(0);
+    const int lastRow = list->rowAt(list->viewport()->height() - 1);
+    if (list->visualRect(list->model()->index(lastRow, 1)).bottom() < list->viewport()->height())
+        list->resize(list->width(), list->height() + rowHeight / 2);
+    const int partlyHidden = list->rowAt(list->viewport()->height() - 1);
+    const QRect before = list->visualRect(list->model()->index(partlyHidden, 1));
+    QVERIFY(before.bottom() >= list->viewport()->height());
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(before.center().x(), before.top() + 1));
+    QCOMPARE(list->currentIndex().row(), partlyHidden);
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
 }
 
 // Each command tells the view what changed in one step, never row by row, however long the list: a sort or a

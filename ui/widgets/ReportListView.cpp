@@ -60,6 +60,16 @@ void ReportListView::showRow(int row)
     scrollTo(model()->index(row, 0, rootIndex()));
 }
 
+// A pressed row comes into view at once. Qt's view would scroll to it once more half a second later, in case
+// the press was the first of a double click; by then the row is long in view, and that late wake would land
+// in the middle of the user's next command. Dragging past an edge still scrolls.
+void ReportListView::mousePressEvent(QMouseEvent* event)
+{
+    setAutoScroll(false);
+    QTableView::mousePressEvent(event);
+    setAutoScroll(true);
+}
+
 // Home and End go to the first and the last row, wherever the focus is; the other keys move as a table
 // moves, by rows since whole rows are selected.
 QModelIndex ReportListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
