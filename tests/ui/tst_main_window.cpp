@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -34,6 +35,22 @@ QByteArray record(const char* title, const char* genre = "RPG", const char* disc
 {
     return QByteArray(title) + "\r\n" + genre + "\r\nNormal\r\n01.01.2000\r\n" + discs + "\r\n";
 }
+
+// The region that a widget has painted since it was last cleared.
+class PaintedRegion final : public QObject {
+public:
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -74,6 +91,7 @@ private slots:
     void menusShareTheMenuBarsFontAndShowNoEmptyChecks();
     void anAddedGameComesIntoView();
     void aClickedRowThatIsPartlyHiddenComesIntoViewAtOnce();
+    void theListRedrawsOnlyWhatChangesWhenItsWindowLosesTheActivation();
     void theViewIsToldOfEachCommandInOneStep();
     void undoAndRedoComeLastInTheEditMenu();
     void undoAndRedoFollowEveryCommand_data();
@@ -772,6 +790,34 @@ void MainWindowTest::aClickedRowThatIsPartlyHiddenComesIntoViewAtOnce()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(before.center().x(), before.top() + 1));
     QCOMPARE(list->currentIndex().row(), partlyHidden);
     QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+}
+
+// A child window opening over the main window takes the activation and the focus: the list redraws only the
+// row whose focus frame goes, unless its colours differ between an active and an inactive window.
+void MainWindowTest::theListRedrawsOnlyWhatChangesWhenItsWindowLosesTheActivation()
+{
+    start(record("A") + record("B") + record("C"));
+    QTableView* list = window->listView();
+    list->setFocus();
+    select(1);
+    PaintedRegion painted(list->viewport());
+    const auto paintedAfter = [&](QEvent&& event) {
+        QCoreApplication::processEvents();
+        painted.region = {};
+        QCoreApplication::sendEvent(list, &event);
+        QCoreApplication::processEvents();
+        return painted.region.boundingRect();
+    };
+
+    QVERIFY(paintedAfter(QEvent(QEvent::WindowDeactivate)).isEmpty());
+    const QRect focusOut = paintedAfter(QFocusEvent(QEvent::FocusOut, Qt::ActiveWindowFocusReason));
+    QCOMPARE(focusOut.height(), list->rowHeight(1));
+    QCOMPARE(focusOut.top(), list->rowViewportPosition(1));
+
+    QPalette colours = list->palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::gray);
+    list->setPalette(colours);
+    QCOMPARE(paintedAfter(QEvent(QEvent::WindowActivate)), list->viewport()->rect());
 }
 
 // Each command tells the view what changed in one step, never row by row, however long the list: a sort or a

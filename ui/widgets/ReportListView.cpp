@@ -60,6 +60,18 @@ void ReportListView::showRow(int row)
     scrollTo(model()->index(row, 0, rootIndex()));
 }
 
+// Qt's view repaints every visible cell when its window gains or loses the activation, for selection colours
+// that differ between the two states. Here they differ only if a colour scheme makes them: a list of 65,535
+// games would otherwise redraw its page each time a child window opens or closes over it.
+bool ReportListView::viewportEvent(QEvent* event)
+{
+    const bool activation =
+        event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+    if (activation && palette().isEqual(QPalette::Active, QPalette::Inactive))
+        return QAbstractScrollArea::viewportEvent(event);
+    return QTableView::viewportEvent(event);
+}
+
 // A pressed row comes into view at once. Qt's view would scroll to it once more half a second later, in case
 // the press was the first of a double click; by then the row is long in view, and that late wake would land
 // in the middle of the user's next command. Dragging past an edge still scrolls.
@@ -167,8 +179,10 @@ void ReportListView::focusInEvent(QFocusEvent* event)
         QMetaObject::invokeMethod(this, &ReportListView::announceCurrentRow, Qt::QueuedConnection);
 }
 
+// Only the focus frame changes, which surrounds the current row: Qt's view would redraw every visible row, a
+// page of a long list each time a child window opens over it.
 void ReportListView::focusOutEvent(QFocusEvent* event)
 {
-    QTableView::focusOutEvent(event);
+    QAbstractScrollArea::focusOutEvent(event);
     updateRow(currentIndex());
 }
