@@ -54,7 +54,6 @@ struct Program : ProgramFolder, ProgramWindows {
     {
         form1->tray().setDesktopShell(shell);
         createSettingsWindow();
-        form1->setChildWindows({form3.get(), form4.get(), form2.get(), form6.get(), form5.get()});
     }
 };
 

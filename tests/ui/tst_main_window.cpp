@@ -4,8 +4,9 @@
 #include "ScriptedDialogs.h"
 #include "Unit1/TForm1.h"
 #include "Unit1/TrayIcon.h"
+#include "Unit2/TForm2.h"
+#include "Unit6/TForm6.h"
 #include "text/Cp1251.h"
-#include "widgets/ChildWindow.h"
 #include "widgets/WindowInput.h"
 
 #include <QAbstractItemModelTester>
@@ -16,6 +17,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -366,11 +368,11 @@ void MainWindowTest::arrowsMoveTheSelectedGame()
 void MainWindowTest::childWindowsMakeTheMainWindowRefuseInputUntilTheyClose()
 {
     start(record("A") + record("B"));
-    ChildWindow statistics(window.get());
-    ChildWindow add(window.get());
-    auto* title = new QWidget(&add);
-    title->setObjectName(QStringLiteral("Edit1"));
-    title->setFocusPolicy(Qt::StrongFocus);
+    TForm2 statistics(window.get(), window->gameList(), dialogs);
+    TForm6 add(window.get(), window->gameList(), window->listFile(), dialogs);
+    auto* title = findControl<QLineEdit>(&add, "Edit1");
+    // The add command puts the focus into the title field, whichever field had it when the dialog closed.
+    findControl<QWidget>(&add, "ComboBox1")->setFocus();
     window->setChildWindows({nullptr, nullptr, &statistics, &add, nullptr});
     select(0);
     // Pictures, buttons and menus that do not depend on the focus.
@@ -414,7 +416,7 @@ void MainWindowTest::childWindowsMakeTheMainWindowRefuseInputUntilTheyClose()
 void MainWindowTest::exitEndsTheProgramWhileAChildWindowIsOpen()
 {
     start(record("A"));
-    ChildWindow statistics(window.get());
+    TForm2 statistics(window.get(), window->gameList(), dialogs);
     window->setChildWindows({nullptr, nullptr, &statistics, nullptr, nullptr});
     find<QAction>("N12")->trigger();
     find<QAction>("N2")->trigger();

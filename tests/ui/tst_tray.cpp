@@ -3,7 +3,8 @@
 #include "SubstituteDesktopShell.h"
 #include "Unit1/TForm1.h"
 #include "Unit1/TrayIcon.h"
-#include "widgets/ChildWindow.h"
+#include "options/TForm5.h"
+#include "options/WindowAppearance.h"
 #include "widgets/WindowInput.h"
 
 #include <QAction>
@@ -16,7 +17,7 @@
 #include <memory>
 
 // The main window's tray icon, its menu and the window-state commands, with the desktop replaced by a
-// substitute, and a child window standing in for the settings window with its "Иконка в TaskBar" box.
+// substitute, and the settings window, whose "Иконка в TaskBar" box minimising and restoring read.
 class TrayTest : public QObject {
     Q_OBJECT
 
@@ -42,8 +43,9 @@ private:
     std::unique_ptr<QTemporaryDir> folder;
     ScriptedDialogs dialogs;
     SubstituteDesktopShell shell;
+    WindowAppearance appearance;
     std::unique_ptr<TForm1> main;
-    std::unique_ptr<ChildWindow> settings;
+    std::unique_ptr<TForm5> settings;
     QCheckBox* taskbarBox = nullptr;
 };
 
@@ -53,11 +55,9 @@ void TrayTest::init()
     shell = SubstituteDesktopShell();
     main = std::make_unique<TForm1>(dialogs, folder->path());
     main->tray().setDesktopShell(shell);
-    settings = std::make_unique<ChildWindow>(main.get());
-    settings->resize(200, 100);
-    taskbarBox = new QCheckBox(settings.get());
-    taskbarBox->setObjectName(QStringLiteral("CheckBox4"));
-    taskbarBox->setChecked(true);
+    settings = std::make_unique<TForm5>(*main, nullptr, appearance, dialogs, folder->path());
+    taskbarBox = findControl<QCheckBox>(settings.get(), "CheckBox4");
+    QVERIFY(taskbarBox->isChecked());
     TForm1::ChildWindows children;
     children.settings = settings.get();
     main->setChildWindows(children);

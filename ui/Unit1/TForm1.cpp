@@ -2,10 +2,15 @@
 
 #include "GameListModel.h"
 #include "MoveArrow.h"
+#include "Unit2/TForm2.h"
+#include "Unit4/TForm4.h"
+#include "Unit6/TForm6.h"
 #include "commands/MainCommands.h"
 #include "history/MadePrimary.h"
+#include "options/TForm5.h"
 #include "sorting/MoveGame.h"
 #include "sorting/SortGameList.h"
+#include "unit3/TForm3.h"
 #include "widgets/ChangedListQuestion.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/Dialogs.h"
@@ -214,10 +219,8 @@ void TForm1::openChild(ChildWindow* child)
 void TForm1::BitBtn2Click()
 {
     openChild(children_.add);
-    if (children_.add) {
-        if (auto* title = children_.add->findChild<QWidget*>(QStringLiteral("Edit1")))
-            title->setFocus();
-    }
+    if (children_.add)
+        children_.add->focusTitleField();
 }
 
 void TForm1::N13Click()

@@ -25,6 +25,11 @@ class MoveArrow;
 class QPushButton;
 class QTableView;
 class ShadowLabel;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
 class TrayIcon;
 
 // The main window: shows the game list and starts every command. It owns the list, its file and paths.
@@ -34,11 +39,11 @@ class TForm1 : public QMainWindow {
 public:
     // The windows that the main window opens over itself; any may be missing until it is built.
     struct ChildWindows {
-        ChildWindow* about = nullptr;
-        ChildWindow* edit = nullptr;
-        ChildWindow* statistics = nullptr;
-        ChildWindow* add = nullptr;
-        ChildWindow* settings = nullptr;
+        TForm3* about = nullptr;
+        TForm4* edit = nullptr;
+        TForm2* statistics = nullptr;
+        TForm6* add = nullptr;
+        TForm5* settings = nullptr;
     };
 
     // programFolder is the folder of the executable, where Data.sav lives.

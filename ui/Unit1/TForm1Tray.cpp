@@ -1,9 +1,7 @@
 // The main window's tray icon and the hooks on minimising and restoring the program.
 #include "TForm1.h"
 #include "TrayIcon.h"
-#include "widgets/ChildWindow.h"
-
-#include <QCheckBox>
+#include "options/TForm5.h"
 
 void TForm1::createTray()
 {
@@ -15,10 +13,6 @@ void TForm1::createTray()
 // designed until the settings window exists.
 void TForm1::installWindowStateHooks()
 {
-    tray_->installWindowStateHooks([this] {
-        const auto* box = children_.settings
-                              ? children_.settings->findChild<QCheckBox*>(QStringLiteral("CheckBox4"))
-                              : nullptr;
-        return !box || box->isChecked();
-    });
+    tray_->installWindowStateHooks(
+        [this] { return !children_.settings || children_.settings->taskbarButtonTicked(); });
 }

@@ -24,6 +24,8 @@ public:
 
     // Fills the window from the game list.
     void FormActivate() override;
+    // The genre list, whose grid lines follow the settings as the game list's do.
+    QTableView* genreList() const { return ListView1; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

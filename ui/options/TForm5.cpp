@@ -4,6 +4,7 @@
 #include "PickList.h"
 #include "Unit1/TForm1.h"
 #include "Unit1/TrayIcon.h"
+#include "Unit2/TForm2.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
 #include "widgets/NamedControl.h"
@@ -67,7 +68,7 @@ ShadowLabel* heading(QWidget* parent, const char* name, const QString& text, Sha
 
 } // namespace
 
-TForm5::TForm5(TForm1& mainWindow, QWidget* statisticsWindow, Appearance& appearance, Dialogs& dialogs,
+TForm5::TForm5(TForm1& mainWindow, TForm2* statisticsWindow, Appearance& appearance, Dialogs& dialogs,
                const QString& programFolder)
     : ChildWindow(&mainWindow)
     , mainWindow_(mainWindow)
@@ -76,10 +77,8 @@ TForm5::TForm5(TForm1& mainWindow, QWidget* statisticsWindow, Appearance& appear
     , configFile_(programFolder)
     , gridLists_{mainWindow.listView()}
 {
-    if (auto* genreList = statisticsWindow
-                              ? statisticsWindow->findChild<QTableView*>(QStringLiteral("ListView1"))
-                              : nullptr)
-        gridLists_.push_back(genreList);
+    if (statisticsWindow)
+        gridLists_.push_back(statisticsWindow->genreList());
     setObjectName(QStringLiteral("Form5"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -238,6 +237,11 @@ void TForm5::closeEvent(QCloseEvent* event)
     ChildWindow::closeEvent(event);
     mainWindow_.raise();
     mainWindow_.activateWindow();
+}
+
+bool TForm5::taskbarButtonTicked() const
+{
+    return CheckBox4->isChecked();
 }
 
 void TForm5::BitBtn1Click()

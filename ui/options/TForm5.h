@@ -17,6 +17,7 @@ class QSlider;
 class QTableView;
 class ShadowLabel;
 class TForm1;
+class TForm2;
 
 // The settings window. Its controls hold the current settings: it is created last of the six windows and, as
 // it is created, loads Config.sav and applies it to the others. Schemes, cursors and the tray picture take
@@ -27,8 +28,12 @@ class TForm5 : public ChildWindow, private SettingsControls {
 
 public:
     // statisticsWindow holds the second list view whose grid lines follow the settings.
-    TForm5(TForm1& mainWindow, QWidget* statisticsWindow, Appearance& appearance, Dialogs& dialogs,
+    TForm5(TForm1& mainWindow, TForm2* statisticsWindow, Appearance& appearance, Dialogs& dialogs,
            const QString& programFolder);
+
+    // "Иконка в TaskBar" as it is ticked at this moment, confirmed with OK or not: minimising and restoring
+    // the program hide the taskbar button when it is not.
+    bool taskbarButtonTicked() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

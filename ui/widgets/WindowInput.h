@@ -1,5 +1,7 @@
 #pragma once
 
+// Not Qt::WindowModal: a click on the main window leaves the child behind; a second child blocks the first.
+
 class QWidget;
 
 // A window that refuses input the way a disabled window does on Windows: no mouse button, wheel, key, context

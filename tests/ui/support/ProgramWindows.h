@@ -44,9 +44,17 @@ public:
         form6->reloadListWith([this] { form1->reloadList(); });
     }
 
+    // The main window opens the other five once all of them exist.
     void createSettingsWindow()
     {
         form5 = std::make_unique<TForm5>(*form1, form2.get(), appearance, dialogs_, folder_);
+        TForm1::ChildWindows children;
+        children.about = form3.get();
+        children.edit = form4.get();
+        children.statistics = form2.get();
+        children.add = form6.get();
+        children.settings = form5.get();
+        form1->setChildWindows(children);
     }
 
     // Every window created so far.
