@@ -3,8 +3,8 @@
 #include "list/GameList.h"
 #include "sorting/SortGameList.h"
 
-// The exchange sort exactly as the program has always run it: n(n + 1)/2 comparisons, fields exchanged in
-// place. Kept only as the reference that SortGameList must match game for game, and as its speed baseline.
+// The plain exchange sort whose order the program's sort keeps: n(n + 1)/2 comparisons, fields exchanged in
+// place. Only the reference that SortGameList must match game for game, and its speed baseline.
 inline void exchangeSort(GameList& list, Field key)
 {
     const std::size_t count = list.count();

@@ -88,7 +88,7 @@ private:
     void installWindowStateHooks();
     void giveMenusTheWindowFont();
     void sizeToDesign();
-    void layoutControls();
+    void placeControls();
     void FormCanResize();
 
     // Commands.

@@ -297,7 +297,10 @@ void TForm1::createListPopupMenu()
     connect(N8, &QAction::triggered, BitBtn1, &QPushButton::click);
 }
 
-void TForm1::layoutControls()
+// The title and its rule at the top left, the logo at the top right; the list fills the middle; the buttons
+// and the move arrows along the bottom, "Выход" at the right. The list and the bottom row follow the window's
+// size.
+void TForm1::placeControls()
 {
     const int width = Client->width();
     const int height = Client->height();
@@ -337,13 +340,13 @@ void TForm1::FormCanResize()
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    layoutControls();
+    placeControls();
 }
 
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    layoutControls();
+    placeControls();
     if (!event->spontaneous()) {
         if (const QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - frameGeometry().center() + pos());

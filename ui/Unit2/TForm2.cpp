@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -29,12 +28,6 @@
 namespace {
 
 constexpr QSize kClientSize(664, 404);
-constexpr int kMargin = 8;
-constexpr int kTopMargin = 4;
-constexpr int kBottomMargin = 6;
-constexpr int kReportWidth = 230;
-constexpr int kListHeight = 162;
-constexpr int kGaugeHeight = 13;
 constexpr int kGenreColumnWidth = 293;
 constexpr int kCountColumnWidth = 97;
 
@@ -60,14 +53,6 @@ ShadowLabel* shadowLabel(QWidget* parent, const char* name, const QString& text,
     label->setShadowColor(Qt::black);
     label->setShadowSize(shadow);
     return label;
-}
-
-// Widgets that disappear while the figures are computed keep their place, so nothing moves meanwhile.
-void keepPlaceWhenHidden(QWidget* widget)
-{
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
 }
 
 // Moves the gauge on as the games are counted, by the time that has passed rather than by the games: every
@@ -129,6 +114,7 @@ TForm2::TForm2(QWidget* mainWindow, GameList& gameList, Dialogs& dialogs)
     createControls();
     resize(kClientSize);
     setMinimumSize(kClientSize);
+    placeControls();
 }
 
 TForm2::~TForm2() = default;
@@ -141,11 +127,9 @@ void TForm2::createControls()
 
     Chart1 = control<PieChart>(this, "Chart1");
     Chart1->setAccessibleName(QStringLiteral("Диаграмма жанров"));
-    keepPlaceWhenHidden(Chart1);
     new ChartPicture(Chart1, dialogs_);
 
     Gauge1 = control<QProgressBar>(this, "Gauge1");
-    Gauge1->setFixedHeight(kGaugeHeight);
     Gauge1->setAlignment(Qt::AlignCenter);
     Gauge1->setFont(DesignLook::arialPoints(7, true));
     QPalette gaugePalette = Gauge1->palette();
@@ -155,7 +139,6 @@ void TForm2::createControls()
     gaugePalette.setColor(QPalette::Text, Qt::white);
     gaugePalette.setColor(QPalette::HighlightedText, Qt::white);
     Gauge1->setPalette(gaugePalette);
-    keepPlaceWhenHidden(Gauge1);
     Gauge1->setAccessibleName(QStringLiteral("Подсчёт статистики"));
     // A gauge that has not run yet reads as nothing done rather than as Qt's -1.
     Gauge1->setValue(0);
@@ -166,27 +149,9 @@ void TForm2::createControls()
     ListView1->setModel(model_);
     ListView1->setColumnWidth(0, kGenreColumnWidth);
     ListView1->setColumnWidth(1, kCountColumnWidth);
-    ListView1->setFixedHeight(kListHeight);
     ListView1->setAccessibleName(QStringLiteral("Жанры"));
-    keepPlaceWhenHidden(ListView1);
 
-    auto* gaugeRow = new QHBoxLayout;
-    // The gauge takes this share of the list's width at every size.
-    gaugeRow->addWidget(Gauge1, 337);
-    gaugeRow->addStretch(410 - 337);
-
-    // The gauge lies over the foot of the chart's place, which is hidden while the gauge is shown, so the pie
-    // has all the height above the list.
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(kMargin, kTopMargin, kMargin, kBottomMargin);
-    grid->setHorizontalSpacing(kMargin);
-    grid->setVerticalSpacing(4);
-    grid->addWidget(Chart1, 0, 0, 2, 2);
-    grid->addLayout(gaugeRow, 1, 0);
-    grid->addWidget(ListView1, 2, 0);
-    grid->addWidget(createReportBlock(), 1, 1, 2, 1, Qt::AlignBottom);
-    grid->setRowStretch(0, 1);
-    grid->setColumnStretch(0, 1);
+    createReport();
 
     setTabOrder(Chart1, BitBtn3);
     setTabOrder(BitBtn3, BitBtn1);
@@ -196,59 +161,70 @@ void TForm2::createControls()
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 }
 
-QWidget* TForm2::createReportBlock()
+void TForm2::createReport()
 {
-    auto* block = new QWidget(this);
-    block->setFixedWidth(kReportWidth);
-    auto* column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    RxLabel1 =
+        shadowLabel(this, "RxLabel1", QStringLiteral("Отчёт"), kOrange, DesignLook::arialPoints(14, true), 2);
+    Bevel1 = control<QFrame>(this, "Bevel1");
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    column->addWidget(shadowLabel(block, "RxLabel1", QStringLiteral("Отчёт"), kOrange,
-                                  DesignLook::arialPoints(14, true), 2),
-                      0, Qt::AlignLeft);
-
-    auto* frame = control<QFrame>(block, "Bevel1");
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* rows = new QGridLayout(frame);
-    rows->setContentsMargins(8, 6, 8, 6);
-    rows->setHorizontalSpacing(6);
-    rows->setVerticalSpacing(3);
     const QFont captionFont = DesignLook::arialPoints(8, true);
     const QFont numberFont = msSansSerif(8, true);
-    LbStatus = shadowLabel(frame, "LbStatus", QStringLiteral("none"), Qt::white,
+    const auto caption = [&](const char* name, const QString& text, ShadowLabel* value) {
+        ShadowLabel* label = shadowLabel(this, name, text, kOrange, captionFont, 1);
+        label->setBuddy(value);
+        return label;
+    };
+    LbStatus = shadowLabel(this, "LbStatus", QStringLiteral("none"), Qt::white,
                            DesignLook::arialPoints(kStatusPoints, true), 1);
-    lbscore = shadowLabel(frame, "lbscore", QStringLiteral("0"), Qt::white, numberFont, 1);
-    lbgames = shadowLabel(frame, "lbgames", QStringLiteral("0"), Qt::white, numberFont, 1);
-    lbgenre = shadowLabel(frame, "lbgenre", QStringLiteral("0"), Qt::white, numberFont, 1);
-    const std::array<std::pair<QString, ShadowLabel*>, 4> lines = {{
-        {QStringLiteral("Ваш статус:"), LbStatus},
-        {QStringLiteral("Очки:"), lbscore},
-        {QStringLiteral("Количество игр:"), lbgames},
-        {QStringLiteral("Количество жанров:"), lbgenre},
-    }};
-    for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
-        const auto& [caption, value] = lines[static_cast<std::size_t>(row)];
-        const QByteArray name = "RxLabel" + QByteArray::number(row + 2);
-        ShadowLabel* captionLabel = shadowLabel(frame, name.constData(), caption, kOrange, captionFont, 1);
-        captionLabel->setBuddy(value);
-        rows->addWidget(captionLabel, row, 0, Qt::AlignRight);
-        rows->addWidget(value, row, 1, Qt::AlignLeft);
-    }
-    rows->setColumnStretch(1, 1);
-    column->addWidget(frame);
+    lbscore = shadowLabel(this, "lbscore", QStringLiteral("0"), Qt::white, numberFont, 1);
+    lbgames = shadowLabel(this, "lbgames", QStringLiteral("0"), Qt::white, numberFont, 1);
+    lbgenre = shadowLabel(this, "lbgenre", QStringLiteral("0"), Qt::white, numberFont, 1);
+    RxLabel2 = caption("RxLabel2", QStringLiteral("Ваш статус:"), LbStatus);
+    RxLabel3 = caption("RxLabel3", QStringLiteral("Очки:"), lbscore);
+    RxLabel4 = caption("RxLabel4", QStringLiteral("Количество игр:"), lbgames);
+    RxLabel5 = caption("RxLabel5", QStringLiteral("Количество жанров:"), lbgenre);
 
-    BitBtn3 = pictureButton(block, "BitBtn3", QStringLiteral("Сохранить"),
+    BitBtn3 = pictureButton(this, "BitBtn3", QStringLiteral("Сохранить"),
                             QIcon(QStringLiteral(":/Unit2/Save.svg")));
     BitBtn3->setToolTip(QStringLiteral("Сохранить статистику в файл"));
-    BitBtn1 = pictureButton(block, "BitBtn1", QStringLiteral("Закрыть"),
-                            QIcon(QStringLiteral(":/Unit2/Close.svg")));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn3);
-    buttons->addWidget(BitBtn1);
-    column->addLayout(buttons);
-    return block;
+    BitBtn1 =
+        pictureButton(this, "BitBtn1", QStringLiteral("Закрыть"), QIcon(QStringLiteral(":/Unit2/Close.svg")));
+}
+
+// The chart across the top and the genre list below it on the left grow with the window; the gauge lies over
+// the chart's foot, which is hidden while the gauge shows. The report with its buttons keeps its distance
+// from the bottom right corner.
+void TForm2::placeControls()
+{
+    const int wider = width() - kClientSize.width();
+    const int taller = height() - kClientSize.height();
+    Image1->setGeometry(rect());
+    Chart1->setGeometry(8, 4, 648 + wider, 228 + taller);
+    Gauge1->setGeometry(8, 219 + taller, 337 + wider, 13);
+    ListView1->setGeometry(8, 236 + taller, 410 + wider, 162);
+
+    const auto fromCorner = [wider, taller](int x, int y, int width, int height) {
+        return QRect(x + wider, y + taller, width, height);
+    };
+    RxLabel1->setGeometry(fromCorner(426, 268, 230, 23));
+    Bevel1->setGeometry(fromCorner(426, 295, 230, 75));
+    // Each caption, as wide as its text, ends 6 pixels before its value; the status row has room for the
+    // status's 9-point size.
+    const auto captionEndingAt549 = [&fromCorner](ShadowLabel* caption, int y) {
+        const int width = caption->sizeHint().width();
+        caption->setGeometry(fromCorner(549 - width, y, width, 13));
+    };
+    captionEndingAt549(RxLabel2, 302);
+    LbStatus->setGeometry(fromCorner(555, 301, 92, 15));
+    captionEndingAt549(RxLabel3, 318);
+    lbscore->setGeometry(fromCorner(555, 318, 92, 13));
+    captionEndingAt549(RxLabel4, 334);
+    lbgames->setGeometry(fromCorner(555, 334, 92, 13));
+    captionEndingAt549(RxLabel5, 350);
+    lbgenre->setGeometry(fromCorner(555, 350, 92, 13));
+    BitBtn3->setGeometry(fromCorner(489, 374, 83, 24));
+    BitBtn1->setGeometry(fromCorner(576, 374, 80, 24));
 }
 
 void TForm2::FormActivate()
@@ -290,8 +266,7 @@ void TForm2::closeEvent(QCloseEvent* event)
 
 void TForm2::resizeEvent(QResizeEvent* event)
 {
-    Image1->setGeometry(rect());
-    Image1->lower();
+    placeControls();
     FormCanResize();
     ChildWindow::resizeEvent(event);
 }

@@ -7,6 +7,7 @@ class Dialogs;
 class GameList;
 class GenreTallyModel;
 class PieChart;
+class QFrame;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -33,7 +34,8 @@ protected:
 
 private:
     void createControls();
-    QWidget* createReportBlock();
+    void createReport();
+    void placeControls();
     void FormCanResize();
     void BitBtn3Click();
 
@@ -49,6 +51,12 @@ private:
     PieChart* Chart1 = nullptr;
     QProgressBar* Gauge1 = nullptr;
     QTableView* ListView1 = nullptr;
+    ShadowLabel* RxLabel1 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    ShadowLabel* RxLabel2 = nullptr;
+    ShadowLabel* RxLabel3 = nullptr;
+    ShadowLabel* RxLabel4 = nullptr;
+    ShadowLabel* RxLabel5 = nullptr;
     ShadowLabel* LbStatus = nullptr;
     ShadowLabel* lbscore = nullptr;
     ShadowLabel* lbgames = nullptr;

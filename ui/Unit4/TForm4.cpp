@@ -40,6 +40,7 @@ constexpr int kNumberLimit = 5;
 
 constexpr int kFieldHeight = 22;
 constexpr int kNumberFieldWidth = 64;
+constexpr int kRightColumnWidth = 152;
 constexpr int kDifficultyRowHeight = 15;
 
 const QColor kAqua(0, 255, 255);
@@ -80,6 +81,7 @@ TForm4::TForm4(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dial
 
     createControls();
     applyDesignColours();
+    placeControls();
     chainTabOrder();
     showNoGame();
     BitBtn2->setFocus();
@@ -101,35 +103,28 @@ void TForm4::createControls()
     Image1 = control<QLabel>(this, "Image1");
     Image1->setPixmap(QPixmap(QStringLiteral(":/Unit4/background.svg")));
     Image1->setScaledContents(true);
-    Image1->setGeometry(rect());
 
     fieldFrame_ = control<QFrame>(this, "fieldFrame");
     fieldFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    fieldFrame_->setGeometry(6, 6, 424, 189);
 
-    const auto addLabel = [this](const char* name, const QString& text, int x, int y, int width) {
+    const auto addLabel = [this](const char* name, const QString& text) {
         auto* label = control<ShadowLabel>(this, name, text);
         label->setFont(DesignLook::arial(13, true));
         label->setShadowSize(2);
-        label->setGeometry(x, y, width, label->sizeHint().height());
         return label;
     };
-    const auto addEdit = [this](const char* name, int x, int y, int width, int typedLimit) {
+    const auto addEdit = [this](const char* name, int typedLimit) {
         auto* edit = control<QLineEdit>(this, name);
         edit->setMaxLength(typedLimit);
         edit->setValidator(new ListTextValidator(edit));
-        edit->setGeometry(x, y, width, kFieldHeight);
         return edit;
     };
 
-    // Left column of the frame: title, date, genre.
-    constexpr int left = 16;
-    constexpr int leftWidth = 236;
-    RxLabel3 = addLabel("RxLabel3", QStringLiteral("Название игры:"), left, 14, leftWidth);
-    Edit1 = addEdit("Edit1", left, 33, leftWidth, kTitleLimit);
-    RxLabel4 = addLabel("RxLabel4", QStringLiteral("Дата прохождения:"), left, 79, leftWidth);
-    Edit3 = addEdit("Edit3", left, 98, leftWidth, kDateLimit);
-    RxLabel2 = addLabel("RxLabel2", QStringLiteral("Жанр игры:"), left, 144, leftWidth);
+    RxLabel3 = addLabel("RxLabel3", QStringLiteral("Название игры:"));
+    Edit1 = addEdit("Edit1", kTitleLimit);
+    RxLabel4 = addLabel("RxLabel4", QStringLiteral("Дата прохождения:"));
+    Edit3 = addEdit("Edit3", kDateLimit);
+    RxLabel2 = addLabel("RxLabel2", QStringLiteral("Жанр игры:"));
 
     ComboBox2 = control<QComboBox>(this, "ComboBox2");
     ComboBox2->setEditable(true);
@@ -140,12 +135,8 @@ void TForm4::createControls()
     ComboBox2->setValidator(new ListTextValidator(ComboBox2));
     for (const Text& genre : EditDialogGenres())
         ComboBox2->addItem(Cp1251::toUnicode(genre));
-    ComboBox2->setGeometry(left, 163, leftWidth, kFieldHeight);
 
-    // Right column of the frame: difficulty and discs.
-    constexpr int right = 268;
-    constexpr int rightWidth = 152;
-    RxLabel5 = addLabel("RxLabel5", QStringLiteral("Сложность игры:"), right, 14, rightWidth);
+    RxLabel5 = addLabel("RxLabel5", QStringLiteral("Сложность игры:"));
     ListBox1 = control<QListWidget>(this, "ListBox1");
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setItemDelegate(new ItemFocusDelegate(ListBox1));
@@ -154,39 +145,28 @@ void TForm4::createControls()
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const Text& level : DifficultyLevels()) {
         auto* row = new QListWidgetItem(Cp1251::toUnicode(level), ListBox1);
-        row->setSizeHint(QSize(rightWidth - 4, kDifficultyRowHeight));
+        row->setSizeHint(QSize(kRightColumnWidth - 4, kDifficultyRowHeight));
     }
-    const int rows = static_cast<int>(DifficultyLevels().size());
-    ListBox1->setGeometry(right, 33, rightWidth, rows * kDifficultyRowHeight + 2 * ListBox1->frameWidth());
     // A difficulty stays chosen: Ctrl+click must not leave the list without a selected row.
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
         if (ListBox1->selectedItems().isEmpty() && ListBox1->currentItem())
             ListBox1->currentItem()->setSelected(true);
     });
 
-    RxLabel6 = addLabel("RxLabel6", QStringLiteral("Количество дисков:"), right, 144, rightWidth);
+    RxLabel6 = addLabel("RxLabel6", QStringLiteral("Количество дисков:"));
     SpinEdit2 = control<SpinEdit>(this, "SpinEdit2");
     SpinEdit2->setTypingAllowed(false);
     SpinEdit2->setRange(EntryRules::kMinDiscs, EntryRules::kMaxDiscs);
-    SpinEdit2->setGeometry(right, 163, kNumberFieldWidth, kFieldHeight);
 
-    // The strip right of the frame: save, the game's number, cancel.
-    constexpr int strip = 436;
-    constexpr int stripWidth = 90;
-    const auto addButton = [this](const char* name, const QString& caption, const QString& picture, int y) {
-        // Neither Enter nor Escape presses a button of this dialog.
-        auto* button = pictureButton(this, name, caption, QIcon(picture));
-        button->setGeometry(strip, y, stripWidth, 34);
-        return button;
-    };
-    // "Оk": a Cyrillic capital О and a Latin small k.
-    BitBtn1 = addButton("BitBtn1", QStringLiteral("Оk"), QStringLiteral(":/Unit4/tick.svg"), 6);
-    RxLabel1 = addLabel("RxLabel1", QStringLiteral("№ игры:"), strip, 78, stripWidth);
+    // Neither Enter nor Escape presses a button of this dialog. "Оk": a Cyrillic capital О and a Latin small
+    // k.
+    BitBtn1 = pictureButton(this, "BitBtn1", QStringLiteral("Оk"), QIcon(QStringLiteral(":/Unit4/tick.svg")));
+    RxLabel1 = addLabel("RxLabel1", QStringLiteral("№ игры:"));
     RxLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     SpinEdit1 = control<SpinEdit>(this, "SpinEdit1");
     SpinEdit1->setMaxLength(kNumberLimit);
-    SpinEdit1->setGeometry(strip + (stripWidth - kNumberFieldWidth) / 2, 97, kNumberFieldWidth, kFieldHeight);
-    BitBtn2 = addButton("BitBtn2", QStringLiteral("Не Оk"), QStringLiteral(":/Unit4/cross.svg"), 161);
+    BitBtn2 =
+        pictureButton(this, "BitBtn2", QStringLiteral("Не Оk"), QIcon(QStringLiteral(":/Unit4/cross.svg")));
 
     // A screen reader names each field by the caption over it; the genre box's typing field too, so that the
     // box is not read as the genre it shows.
@@ -197,6 +177,41 @@ void TForm4::createControls()
     RxLabel5->setBuddy(ListBox1);
     RxLabel6->setBuddy(SpinEdit2);
     ComboBox2->lineEdit()->setAccessibleName(RxLabel2->text());
+}
+
+// A frame holding two columns, title, date and genre on the left, difficulty and discs on the right; right of
+// the frame a strip with save, the game's number and cancel.
+void TForm4::placeControls()
+{
+    Image1->setGeometry(rect());
+    fieldFrame_->setGeometry(6, 6, 424, 189);
+    const auto placeCaption = [](ShadowLabel* label, int x, int y, int width) {
+        label->setGeometry(x, y, width, label->sizeHint().height());
+    };
+
+    constexpr int left = 16;
+    constexpr int leftWidth = 236;
+    placeCaption(RxLabel3, left, 14, leftWidth);
+    Edit1->setGeometry(left, 33, leftWidth, kFieldHeight);
+    placeCaption(RxLabel4, left, 79, leftWidth);
+    Edit3->setGeometry(left, 98, leftWidth, kFieldHeight);
+    placeCaption(RxLabel2, left, 144, leftWidth);
+    ComboBox2->setGeometry(left, 163, leftWidth, kFieldHeight);
+
+    constexpr int right = 268;
+    placeCaption(RxLabel5, right, 14, kRightColumnWidth);
+    const int rows = static_cast<int>(DifficultyLevels().size());
+    ListBox1->setGeometry(right, 33, kRightColumnWidth,
+                          rows * kDifficultyRowHeight + 2 * ListBox1->frameWidth());
+    placeCaption(RxLabel6, right, 144, kRightColumnWidth);
+    SpinEdit2->setGeometry(right, 163, kNumberFieldWidth, kFieldHeight);
+
+    constexpr int strip = 436;
+    constexpr int stripWidth = 90;
+    BitBtn1->setGeometry(strip, 6, stripWidth, 34);
+    placeCaption(RxLabel1, strip, 78, stripWidth);
+    SpinEdit1->setGeometry(strip + (stripWidth - kNumberFieldWidth) / 2, 97, kNumberFieldWidth, kFieldHeight);
+    BitBtn2->setGeometry(strip, 161, stripWidth, 34);
 }
 
 void TForm4::applyDesignColours()

@@ -40,6 +40,7 @@ protected:
 private:
     void createControls();
     void applyDesignColours();
+    void placeControls();
     void chainTabOrder();
 
     void SpinEdit1Change();

@@ -7,6 +7,13 @@
 #include <QWidget>
 
 // Fonts and colours that several windows share in their designed look.
+//
+// Every window places its controls the same way: createControls() makes them and placeControls() gives each
+// its fixed position and size from the window's design with setGeometry, so a control's place is found in one
+// function and reads as in the design. The windows are drawn at fixed sizes over pictures, where a layout
+// would only move things off their designed pixels. The two sizeable windows, the main and the statistics
+// window, call placeControls() again on every resize and move each control by how far its edge follows the
+// window's.
 namespace DesignLook {
 
 inline const QColor kNavy(0, 0, 128);
