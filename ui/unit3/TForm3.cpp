@@ -5,6 +5,7 @@
 #include "TitleFrames.h"
 #include "UrlOpener.h"
 #include "widgets/DesignLook.h"
+#include "widgets/FocusFramedButton.h"
 #include "widgets/NamedControl.h"
 #include "widgets/ShadowLabel.h"
 
@@ -143,7 +144,7 @@ void TForm3::createControls()
     Label3->setAlignment(Qt::AlignCenter);
     RxLabel6 = control<QLabel>(this, "RxLabel6", QStringLiteral("made in\nTomsk"));
     RxLabel2 = control<ShadowLabel>(this, "RxLabel2", QStringLiteral("Создано командой Ludarium"));
-    Button1 = control<QPushButton>(this, "Button1", QStringLiteral("Выход"));
+    Button1 = control<FocusFramedButton>(this, "Button1", QStringLiteral("Выход"));
     // Enter presses it while it has the focus.
     Button1->setAutoDefault(true);
 }
