@@ -1,4 +1,5 @@
 #include "widgets/ApplicationSetup.h"
+#include "widgets/QtDialogs.h"
 #include "widgets/RussianFileDetails.h"
 
 #include <QAbstractButton>
@@ -13,7 +14,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // After the program's start-up step, Qt's own dialogs read Russian and every window carries the emblem.
@@ -27,12 +30,37 @@ private slots:
     void fileDialogsReadRussian();
     void fileDetailsReadRussian();
     void everyWindowCarriesTheEmblem();
+    void messageBoxesHaveACloseButtonAndRoomForTheirCaption();
 
 private:
     static QString shown(QString text) { return text.remove(QLatin1Char('&')); }
 };
 
 namespace {
+
+struct ShownBox {
+    QSize size;
+    Qt::WindowFlags flags;
+};
+
+// Runs a question or a message and answers it with the given button as soon as it shows, noting how it was
+// shown.
+ShownBox answered(const std::function<void()>& ask, QMessageBox::StandardButton answer)
+{
+    ShownBox shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        shown = {box->size(), box->windowFlags()};
+        box->button(answer)->click();
+    });
+    poll.start(10);
+    ask();
+    return shown;
+}
 
 const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
 
@@ -123,6 +151,30 @@ void StandardDialogsTest::fileDetailsReadRussian()
     details.setSourceModel(&files);
     QCOMPARE(details.data(details.mapFromSource(list)).toString(), QStringLiteral("2,25 КБ"));
     QCOMPARE(details.data(details.mapFromSource(sub)).toString(), QStringLiteral("Папка"));
+}
+
+// The window manager draws the caption in a bold font between the window's icon and its close button; a short
+// text under the caption must not leave the caption cut.
+void StandardDialogsTest::messageBoxesHaveACloseButtonAndRoomForTheirCaption()
+{
+    QtDialogs dialogs;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QString caption = QStringLiteral("Умница!");
+    const ShownBox told = answered(
+        [&] { dialogs.tell(nullptr, caption, QStringLiteral("Вот и слава Богу!"), MessageIcon::None); },
+        QMessageBox::Ok);
+    const ShownBox asked =
+        answered([&] { dialogs.askYesNo(nullptr, caption, QStringLiteral("Да?"), MessageIcon::None); },
+                 QMessageBox::No);
+    for (const ShownBox& shown : {told, asked}) {
+        QVERIFY(shown.flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(shown.flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!shown.flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!shown.flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY2(shown.size.width() >= QFontMetrics(titleFont).horizontalAdvance(caption) + 100,
+                 qPrintable(QString::number(shown.size.width())));
+    }
 }
 
 void StandardDialogsTest::everyWindowCarriesTheEmblem()

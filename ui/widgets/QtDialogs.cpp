@@ -1,10 +1,15 @@
 #include "QtDialogs.h"
 
+#include "CloseOnlyTitleBar.h"
 #include "RussianFileDetails.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <cstdio>
 
@@ -25,6 +30,28 @@ QMessageBox::Icon toQt(MessageIcon icon)
         return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
+}
+
+// What a title bar needs besides its caption: the window's icon, the close button, the frame and the gaps
+// between them, with room to spare for a window manager whose title font is wider than ours.
+constexpr int kTitleBarExtras = 120;
+
+// A message box has only a close button in its title bar, and is wide enough for the window manager to show
+// its whole caption; Qt sizes it by its text and buttons alone, so that a short text under a longer caption
+// would have the caption cut.
+int runMessageBox(QMessageBox& box)
+{
+    box.setWindowFlags(CloseOnlyTitleBar::kWindowFlags);
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int titleWidth =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 3 / 2 + kTitleBarExtras;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    box.winId();
+    CloseOnlyTitleBar::describeToWindowManager(&box);
+    return box.exec();
 }
 
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogOptions& options,
@@ -51,7 +78,7 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& caption, const QString&
 {
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return runMessageBox(box) == QMessageBox::Yes;
 }
 
 ChangedFileAnswer QtDialogs::askAboutChangedFile(QWidget* parent, const QString& caption, const QString& text)
@@ -61,7 +88,7 @@ ChangedFileAnswer QtDialogs::askAboutChangedFile(QWidget* parent, const QString&
     QPushButton* writeOver = box.addButton(QStringLiteral("Записать поверх"), QMessageBox::DestructiveRole);
     box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(reload);
-    box.exec();
+    runMessageBox(box);
     if (box.clickedButton() == reload)
         return ChangedFileAnswer::Reload;
     return box.clickedButton() == writeOver ? ChangedFileAnswer::WriteOver : ChangedFileAnswer::Cancel;
@@ -70,7 +97,7 @@ ChangedFileAnswer QtDialogs::askAboutChangedFile(QWidget* parent, const QString&
 void QtDialogs::tell(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon)
 {
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, parent);
-    box.exec();
+    runMessageBox(box);
 }
 
 // A terminal that started the program gets the report too, also when no one is at the screen to read it.
