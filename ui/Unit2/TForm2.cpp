@@ -129,6 +129,7 @@ TForm2::TForm2(QWidget* mainWindow, GameList& gameList, Dialogs& dialogs)
     createControls();
     resize(kClientSize);
     setMinimumSize(kClientSize);
+    closeOnEscape();
 }
 
 TForm2::~TForm2() = default;
@@ -253,6 +254,9 @@ QWidget* TForm2::createReportBlock()
 
 void TForm2::FormActivate()
 {
+    // The chart and the list are hidden while the figures are counted, which would pass their focus on to the
+    // buttons; the window opens with the focus on the chart, the first control of its tab order.
+    QWidget* const focused = focusWidget() ? focusWidget() : Chart1;
     model_->clear();
     Chart1->hide();
     ListView1->hide();
@@ -280,6 +284,7 @@ void TForm2::FormActivate()
     Gauge1->hide();
     Chart1->show();
     ListView1->show();
+    focused->setFocus();
 }
 
 void TForm2::closeEvent(QCloseEvent* event)

@@ -86,6 +86,7 @@ TForm5::TForm5(TForm1& mainWindow, QWidget* statisticsWindow, Appearance& appear
     setWindowTitle(QStringLiteral("Настройки программы"));
     setFont(windowFont());
     setFixedSize(kClientSize);
+    closeOnEscape();
     createControls();
     paintDesignColours();
     placeControls();

@@ -11,7 +11,6 @@
 
 #include <QFrame>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +89,7 @@ TForm3::TForm3(QWidget* mainWindow, UrlOpener& urlOpener)
     // Fixed size, with only a close button in the title bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
+    closeOnEscape();
     setFont(msSansSerif(11));
     createControls();
     paintDesignLook();
@@ -234,13 +234,4 @@ void TForm3::Label8Click()
 void TForm3::Button1Click()
 {
     close();
-}
-
-void TForm3::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    ChildWindow::keyPressEvent(event);
 }
