@@ -113,6 +113,11 @@ void TrayIcon::setPicture(int number)
 
 void TrayIcon::setShown(bool shown)
 {
+    // On Wayland, Qt shows the icon only through a desktop's tray service; without one it would watch for an
+    // X11 notification area, which cannot appear there, and warn that it cannot watch.
+    if (shown && QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
     RxTrayIcon1->setVisible(shown);
 }
 
