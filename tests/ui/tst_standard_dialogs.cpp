@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +42,9 @@ namespace {
 struct ShownBox {
     QSize size;
     Qt::WindowFlags flags;
+    // The answering button, drawn with the focus and without it.
+    QImage focused;
+    QImage unfocused;
 };
 
 // Runs a question or a message and answers it with the given button as soon as it shows, noting how it was
@@ -51,11 +55,23 @@ ShownBox answered(const std::function<void()>& ask, QMessageBox::StandardButton 
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible() || !box->isActiveWindow())
             return;
         poll.stop();
-        shown = {box->size(), box->windowFlags()};
-        box->button(answer)->click();
+        QAbstractButton* button = box->button(answer);
+        // As the screen shows it: a grab of the widget alone would draw it apart from the window.
+        const auto onScreen = [box, button] {
+            button->repaint();
+            const QRect area(button->mapTo(box, QPoint(0, 0)), button->size());
+            return box->screen()
+                ->grabWindow(box->winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage();
+        };
+        button->setFocus();
+        const QImage focused = onScreen();
+        button->clearFocus();
+        shown = {box->size(), box->windowFlags(), focused, onScreen()};
+        button->click();
     });
     poll.start(10);
     ask();
@@ -174,6 +190,11 @@ void StandardDialogsTest::messageBoxesHaveACloseButtonAndRoomForTheirCaption()
         QVERIFY(!shown.flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY2(shown.size.width() >= QFontMetrics(titleFont).horizontalAdvance(caption) + 100,
                  qPrintable(QString::number(shown.size.width())));
+        // The focused button carries the program's dotted frame along its edges, inside the style's border.
+        int framed = 0;
+        for (int x = 3; x < shown.focused.width() - 3; ++x)
+            framed += shown.focused.pixelColor(x, 3) != shown.unfocused.pixelColor(x, 3) ? 1 : 0;
+        QVERIFY2(framed >= shown.focused.width() / 4, qPrintable(QString::number(framed)));
     }
 }
 

@@ -17,6 +17,14 @@ void FocusFramedButton::paintEvent(QPaintEvent* event)
     if (!hasFocus())
         return;
     QPainter painter(this);
+    drawFocusFrame(painter, *this);
+}
+
+void FocusFramedButton::drawFocusFrame(QPainter& painter, const QAbstractButton& button)
+{
+    QPalette caption = button.palette();
+    caption.setColor(QPalette::Text, caption.color(QPalette::ButtonText));
     ItemFocusDelegate::drawFocusFrame(
-        painter, rect().adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset), palette(), false);
+        painter, button.rect().adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset), caption,
+        false);
 }

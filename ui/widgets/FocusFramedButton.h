@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+class QPainter;
+
 // A push button that shows the keyboard focus as a dotted frame inside its edge, in its caption's colour, as
 // the lists show their focused item; the style alone would only tint the border a little, and a focused
 // button would look like any other.
@@ -10,6 +12,9 @@ class FocusFramedButton final : public QPushButton {
 
 public:
     using QPushButton::QPushButton;
+
+    // The frame of a focused button, for buttons that Qt makes itself.
+    static void drawFocusFrame(QPainter& painter, const QAbstractButton& button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include "CloseOnlyTitleBar.h"
+#include "FocusFramedButton.h"
 #include "RussianFileDetails.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -32,6 +34,31 @@ QMessageBox::Icon toQt(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// Gives the buttons that a message box makes itself the focus frame of the program's own buttons: each is
+// drawn as Qt draws it, then framed while it has the focus.
+class ButtonFocusFrames final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || drawing_)
+            return false;
+        auto* button = static_cast<QAbstractButton*>(watched);
+        drawing_ = true;
+        QCoreApplication::sendEvent(button, event);
+        drawing_ = false;
+        if (button->hasFocus()) {
+            QPainter painter(button);
+            FocusFramedButton::drawFocusFrame(painter, *button);
+        }
+        return true;
+    }
+
+private:
+    bool drawing_ = false;
+};
+
 // What a title bar needs besides its caption: the window's icon, the close button, the frame and the gaps
 // between them, with room to spare for a window manager whose title font is wider than ours.
 constexpr int kTitleBarExtras = 120;
@@ -49,6 +76,9 @@ int runMessageBox(QMessageBox& box)
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
+    auto* frames = new ButtonFocusFrames(&box);
+    for (QAbstractButton* button : box.buttons())
+        button->installEventFilter(frames);
     box.winId();
     CloseOnlyTitleBar::describeToWindowManager(&box);
     return box.exec();
