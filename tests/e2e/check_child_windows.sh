@@ -3,7 +3,8 @@
 # opens centred over the main window, also right after the start, and offers only closing in its title bar.
 # While a child window is open, the main window takes no keys: a click on it, or its activation, brings the
 # child to the front with the focus, as the owner of a modal dialog does, so F10 goes to the child and does
-# not end the program. Once the child is closed, F10 ends it.
+# not end the program. Once the child is closed, F10 ends it. The program runs under the plain C locale, and
+# every window's title still reads right to other programs, in the old title property as in the new one.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_display
@@ -15,8 +16,19 @@ e2e_wait_for 10 xdotool search --onlyvisible --name '^xmessage$' || e2e_fail "xm
 other=$(xdotool search --onlyvisible --name '^xmessage$' | head -n 1)
 folder=$(e2e_program_folder "$1")
 printf 'Game\r\nRPG\r\nNormal\r\n01.01.2001\r\n1\r\n' >"$folder/Data.sav"
-e2e_start_program "$folder"
+LANG=C LC_ALL=C e2e_start_program "$folder"
 main=$(e2e_wait_for_window "Ludarium v 2.41")
+
+# xprop reads both properties in this script's UTF-8 locale, whatever type the program stored them with.
+titled()
+{
+    local property value
+    for property in WM_NAME _NET_WM_NAME; do
+        value=$(xprop -id "$1" "$property")
+        [ "${value#* = }" = "\"$2\"" ] || return 1
+    done
+}
+titled "$main" "Ludarium v 2.41" || e2e_fail "the main window is titled otherwise: $(xprop -id "$main" WM_NAME)"
 
 only_closing_offered()
 {
@@ -78,6 +90,7 @@ for command in "F3:Игровая статистика" "ctrl+n:Добвален
     title=${command#*:}
     xdotool windowactivate --sync "$main" key "$key"
     child=$(e2e_wait_for_window "$title")
+    titled "$child" "$title" || e2e_fail "\"$title\" is titled otherwise: $(xprop -id "$child" WM_NAME _NET_WM_NAME)"
     centred_over_main "$child" || e2e_fail "\"$title\" opened at $(centre "$child"), the main window is at $(centre "$main")"
     only_closing_offered "$child" || e2e_fail "\"$title\" offers more than closing: $(xprop -id "$child" _NET_WM_ALLOWED_ACTIONS)"
     focus_other

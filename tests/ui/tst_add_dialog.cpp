@@ -5,10 +5,12 @@
 #include "history/ListHistory.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
+#include "options/ControlColours.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/WindowInput.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -96,6 +98,8 @@ private slots:
     void tabOrder_data();
     void tabOrder();
     void choiceListsAreInputFieldBlue();
+    void openedListsTakeTheirBoxColours();
+    void checkBoxesStandOnWhite();
     void keyboardFocusShowsFromTheStart();
 
 private:
@@ -601,6 +605,46 @@ void AddDialogTest::choiceListsAreInputFieldBlue()
             QCOMPARE(shown.pixelColor(at), fieldBlue);
     }
     QCOMPARE(edit("Edit1")->grab().toImage().pixelColor(6, edit("Edit1")->height() / 2), fieldBlue);
+}
+
+// A style opens a pick-only list as a menu in the menu's colours; here it opens in the colours of its box,
+// in the designed look and in a dark scheme alike.
+void AddDialogTest::openedListsTakeTheirBoxColours()
+{
+    open();
+    const QColor dark(0, 0, 0);
+    const QColor yellow(254, 222, 1);
+    for (const char* name : {"ComboBox1", "ComboBox3"}) {
+        QComboBox* list = combo(name);
+        setControlColour(list, ColourProperty::Background, dark);
+        setControlColour(list, ColourProperty::Text, yellow);
+        list->setCurrentIndex(0);
+        list->showPopup();
+        QAbstractItemView* opened = list->view();
+        QTRY_VERIFY(opened->isVisible());
+        // The second row: neither the current item nor under the mouse.
+        const QRect row = opened->visualRect(list->model()->index(1, 0));
+        const QImage shown = opened->viewport()->grab(row).toImage();
+        QCOMPARE(shown.pixelColor(shown.width() - 3, shown.height() / 2), dark);
+        int textPixels = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                textPixels += shown.pixelColor(x, y) == yellow ? 1 : 0;
+        QVERIFY2(textPixels > 0, name);
+        list->hidePopup();
+        QTRY_VERIFY(!opened->isVisible());
+    }
+}
+
+// The tick boxes have a white ground of their own over the dialog's picture.
+void AddDialogTest::checkBoxesStandOnWhite()
+{
+    open();
+    for (const char* name : {"CheckBox1", "CheckBox2"}) {
+        QCheckBox* tick = box(name);
+        const QImage shown = tick->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() - 2, 1), QColor(Qt::white));
+    }
 }
 
 // The style draws the focus of buttons and lists only in windows where the keyboard has moved it; in the

@@ -7,12 +7,14 @@
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
+#include "options/ControlColours.h"
 #include "text/Cp1251.h"
 #include "widgets/FormActivation.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/WindowInput.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -68,6 +71,8 @@ private slots:
     void layoutFitsTheFixedClientArea();
     void genreListOpensOnTheGamesGenre();
     void theDifficultyListShowsItsFocus();
+    void theFocusedButtonIsClearlyMarked();
+    void theOpenedGenreListTakesTheBoxColours();
 
 private:
     void loadList(const std::string& fileBytes);
@@ -609,6 +614,53 @@ void EditDialogTest::theDifficultyListShowsItsFocus()
     QVERIFY(!framed());
     levels->setFocus();
     QVERIFY(framed());
+}
+
+// The dialog opens with the focus on "Не Оk": the button must look focused, not merely tinted at its edge.
+void EditDialogTest::theFocusedButtonIsClearlyMarked()
+{
+    open();
+    QPushButton* cancel = BitBtn2();
+    QVERIFY(cancel->hasFocus());
+    const QImage focused = cancel->grab().toImage();
+    BitBtn1()->setFocus();
+    const QImage unfocused = cancel->grab().toImage();
+    int marked = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            const QColor a = focused.pixelColor(x, y);
+            const QColor b = unfocused.pixelColor(x, y);
+            const int difference =
+                std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            marked += difference >= 96 ? 1 : 0;
+        }
+    }
+    QVERIFY2(marked >= (focused.width() + focused.height()) / 2, qPrintable(QString::number(marked)));
+}
+
+void EditDialogTest::theOpenedGenreListTakesTheBoxColours()
+{
+    loadList(kThreeGames);
+    list_->select(0);
+    open();
+    QComboBox* genres = ComboBox2();
+    const QColor dark(0, 0, 0);
+    const QColor green(128, 255, 0);
+    setControlColour(genres, ColourProperty::Background, dark);
+    setControlColour(genres, ColourProperty::Text, green);
+    genres->showPopup();
+    QAbstractItemView* opened = genres->view();
+    QTRY_VERIFY(opened->isVisible());
+    const int other = genres->currentIndex() == 0 ? 1 : 0;
+    const QImage shown =
+        opened->viewport()->grab(opened->visualRect(genres->model()->index(other, 0))).toImage();
+    QCOMPARE(shown.pixelColor(shown.width() - 3, shown.height() / 2), dark);
+    int textPixels = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            textPixels += shown.pixelColor(x, y) == green ? 1 : 0;
+    QVERIFY(textPixels > 0);
+    genres->hidePopup();
 }
 
 QTEST_MAIN(EditDialogTest)

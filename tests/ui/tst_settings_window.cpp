@@ -74,6 +74,7 @@ private slots:
     void showsItsControlsInTabOrder();
     void trayIconOrTaskbarButtonStaysTicked();
     void exitKeepsEveryChangeAndStoresNothing();
+    void escapeClosesAsExitDoes();
     void okStoresAppliesAndCloses();
     void okSetsAWindowMaximisedByHandToNormal();
     void aFailedOkReportsAndStaysOpen();
@@ -337,6 +338,21 @@ void SettingsWindowTest::exitKeepsEveryChangeAndStoresNothing()
                             "maximised 1 (0), scheme 2, taskbar 1 (1)"));
     form->close();
     QVERIFY(!WindowInput::isRefused(main.get()));
+    QCOMPARE(readFileBytes(configSav()), bytes({1, 1, 1, 1, 0, 1, 1}));
+}
+
+// Escape closes the window from any of its controls, a closed list included, and stores nothing.
+void SettingsWindowTest::escapeClosesAsExitDoes()
+{
+    start(bytes({1, 1, 1, 1, 0, 1, 1}));
+    for (const char* name : {"BitBtn1", "ComboBox1", "TrackBar1"}) {
+        openSettings();
+        QWidget* focused = find<QWidget>(name);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QVERIFY2(form->isHidden(), name);
+        QVERIFY(!WindowInput::isRefused(main.get()));
+    }
     QCOMPARE(readFileBytes(configSav()), bytes({1, 1, 1, 1, 0, 1, 1}));
 }
 

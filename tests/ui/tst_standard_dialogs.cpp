@@ -1,4 +1,5 @@
 #include "widgets/ApplicationSetup.h"
+#include "widgets/QtDialogs.h"
 #include "widgets/RussianFileDetails.h"
 
 #include <QAbstractButton>
@@ -11,9 +12,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // After the program's start-up step, Qt's own dialogs read Russian and every window carries the emblem.
@@ -27,12 +31,52 @@ private slots:
     void fileDialogsReadRussian();
     void fileDetailsReadRussian();
     void everyWindowCarriesTheEmblem();
+    void messageBoxesHaveACloseButtonAndRoomForTheirCaption();
 
 private:
     static QString shown(QString text) { return text.remove(QLatin1Char('&')); }
 };
 
 namespace {
+
+struct ShownBox {
+    QSize size;
+    Qt::WindowFlags flags;
+    // The answering button, drawn with the focus and without it.
+    QImage focused;
+    QImage unfocused;
+};
+
+// Runs a question or a message and answers it with the given button as soon as it shows, noting how it was
+// shown.
+ShownBox answered(const std::function<void()>& ask, QMessageBox::StandardButton answer)
+{
+    ShownBox shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->isActiveWindow())
+            return;
+        poll.stop();
+        QAbstractButton* button = box->button(answer);
+        // As the screen shows it: a grab of the widget alone would draw it apart from the window.
+        const auto onScreen = [box, button] {
+            button->repaint();
+            const QRect area(button->mapTo(box, QPoint(0, 0)), button->size());
+            return box->screen()
+                ->grabWindow(box->winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage();
+        };
+        button->setFocus();
+        const QImage focused = onScreen();
+        button->clearFocus();
+        shown = {box->size(), box->windowFlags(), focused, onScreen()};
+        button->click();
+    });
+    poll.start(10);
+    ask();
+    return shown;
+}
 
 const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
 
@@ -123,6 +167,35 @@ void StandardDialogsTest::fileDetailsReadRussian()
     details.setSourceModel(&files);
     QCOMPARE(details.data(details.mapFromSource(list)).toString(), QStringLiteral("2,25 КБ"));
     QCOMPARE(details.data(details.mapFromSource(sub)).toString(), QStringLiteral("Папка"));
+}
+
+// The window manager draws the caption in a bold font between the window's icon and its close button; a short
+// text under the caption must not leave the caption cut.
+void StandardDialogsTest::messageBoxesHaveACloseButtonAndRoomForTheirCaption()
+{
+    QtDialogs dialogs;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QString caption = QStringLiteral("Умница!");
+    const ShownBox told = answered(
+        [&] { dialogs.tell(nullptr, caption, QStringLiteral("Вот и слава Богу!"), MessageIcon::None); },
+        QMessageBox::Ok);
+    const ShownBox asked =
+        answered([&] { dialogs.askYesNo(nullptr, caption, QStringLiteral("Да?"), MessageIcon::None); },
+                 QMessageBox::No);
+    for (const ShownBox& shown : {told, asked}) {
+        QVERIFY(shown.flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(shown.flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!shown.flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!shown.flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY2(shown.size.width() >= QFontMetrics(titleFont).horizontalAdvance(caption) + 100,
+                 qPrintable(QString::number(shown.size.width())));
+        // The focused button carries the program's dotted frame along its edges, inside the style's border.
+        int framed = 0;
+        for (int x = 3; x < shown.focused.width() - 3; ++x)
+            framed += shown.focused.pixelColor(x, 3) != shown.unfocused.pixelColor(x, 3) ? 1 : 0;
+        QVERIFY2(framed >= shown.focused.width() / 4, qPrintable(QString::number(framed)));
+    }
 }
 
 void StandardDialogsTest::everyWindowCarriesTheEmblem()

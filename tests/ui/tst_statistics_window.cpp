@@ -74,6 +74,7 @@ private slots:
     void wideningWidensTheGenreColumn();
     void pieHasItsOwnCursor();
     void tabOrderAndKeysOfTheGenreList();
+    void opensWithTheFocusOnTheChartAndEscapeCloses();
     void aQuickComputationNeverDrawsTheGauge();
     void marksNeitherOverlapNorLeaveTheChart_data();
     void marksNeitherOverlapNorLeaveTheChart();
@@ -331,12 +332,29 @@ void StatisticsWindowTest::pieHasItsOwnCursor()
     QCOMPARE(chart->cursor().shape(), Qt::ArrowCursor);
 }
 
+// Counting hides the chart for a moment; the focus still starts on it, and comes back to it on every showing.
+void StatisticsWindowTest::opensWithTheFocusOnTheChartAndEscapeCloses()
+{
+    addExampleGames(list_);
+    auto* chart = control<PieChart>("Chart1");
+    for (int showing = 0; showing < 2; ++showing) {
+        open();
+        QTRY_COMPARE(QApplication::focusWidget(), chart);
+        QTest::keyClick(chart, Qt::Key_Escape);
+        QVERIFY(form_->isHidden());
+        QVERIFY(!WindowInput::isRefused(main_.get()));
+        main_->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), main_->windowHandle());
+    }
+}
+
 void StatisticsWindowTest::tabOrderAndKeysOfTheGenreList()
 {
     addExampleGames(list_);
     open();
     auto* chart = control<PieChart>("Chart1");
     auto* genres = control<QTableView>("ListView1");
+    control<QPushButton>("BitBtn3")->setFocus();
     const QImage unfocused = chart->grab().toImage();
     chart->setFocus();
     QVERIFY2(chart->grab().toImage() != unfocused, "the chart shows its focus");

@@ -38,6 +38,8 @@ private slots:
 private:
     QAction* item(const char* name) { return findControl<QAction>(main->tray().menu(), name); }
     QString marks();
+    // The items whose picture shows a mark, as the user sees them.
+    QString shownMarks();
     void clickIcon() { emit main->tray().icon()->activated(QSystemTrayIcon::Trigger); }
 
     std::unique_ptr<QTemporaryDir> folder;
@@ -83,6 +85,18 @@ QString TrayTest::marks()
     return marked.join(QLatin1Char(' '));
 }
 
+QString TrayTest::shownMarks()
+{
+    const std::pair<const char*, const char*> pictures[] = {
+        {"N18", ":/tray/minimise.svg"}, {"N26", ":/tray/maximise.svg"}, {"N25", ":/tray/restore.svg"}};
+    QStringList marked;
+    for (const auto& [name, picture] : pictures) {
+        if (item(name)->icon().pixmap(16).toImage() != QIcon(QLatin1String(picture)).pixmap(16).toImage())
+            marked << QLatin1String(name);
+    }
+    return marked.join(QLatin1Char(' '));
+}
+
 void TrayTest::offersItsMenuInOrder()
 {
     QSystemTrayIcon* icon = main->tray().icon();
@@ -102,6 +116,7 @@ void TrayTest::offersItsMenuInOrder()
                                  QStringLiteral("N26 Развернуть"), QStringLiteral("N25 Восстановить"),
                                  QStringLiteral("N15 &Выход F10")}));
     QCOMPARE(marks(), QStringLiteral("N25"));
+    QCOMPARE(shownMarks(), QStringLiteral("N25"));
 }
 
 void TrayTest::eachWindowStateItemTogglesItsOwnMark_data()
@@ -126,6 +141,7 @@ void TrayTest::eachWindowStateItemTogglesItsOwnMark()
     for (const QString& name : chosen)
         item(name.toLatin1().constData())->trigger();
     QCOMPARE(marks(), marked);
+    QCOMPARE(shownMarks(), marked);
     // Changing the window state by other means leaves the marks alone.
     main->showMaximized();
     main->showNormal();
@@ -149,6 +165,7 @@ void TrayTest::minimiseAndRestoreActOnTheWholeProgram()
     QVERIFY(!main->isMinimized());
     QVERIFY(!settings->isMinimized());
     QCOMPARE(marks(), QStringLiteral("N25"));
+    QCOMPARE(shownMarks(), QStringLiteral("N25"));
 }
 
 void TrayTest::aClickOnTheIconBringsTheLastActiveWindowBack()

@@ -1,5 +1,6 @@
 #include "TrayIcon.h"
 
+#include "MarkedPicture.h"
 #include "SystemDesktopShell.h"
 #include "widgets/NamedControl.h"
 
@@ -82,8 +83,13 @@ void TrayIcon::createMenu(const Commands& commands)
     menu->addSeparator();
     N15 = menuItem(menu, "N15", QStringLiteral("&Выход"), picture(":/Unit1/exit.svg"),
                    QKeySequence(Qt::Key_F10));
-    for (QAction* item : {N18, N26, N25})
+    for (QAction* item : {N18, N26, N25}) {
         item->setCheckable(true);
+        connect(item, &QAction::toggled, item,
+                [item, plain = item->icon(), marked = MarkedPicture::withTick(item->icon())](bool checked) {
+                    item->setIcon(checked ? marked : plain);
+                });
+    }
     N25->setChecked(true);
 
     connect(N17, &QAction::triggered, this, commands.about);
@@ -107,6 +113,11 @@ void TrayIcon::setPicture(int number)
 
 void TrayIcon::setShown(bool shown)
 {
+    // On Wayland, Qt shows the icon only through a desktop's tray service; without one it would watch for an
+    // X11 notification area, which cannot appear there, and warn that it cannot watch.
+    if (shown && QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
     RxTrayIcon1->setVisible(shown);
 }
 

@@ -115,6 +115,7 @@ TForm2::TForm2(QWidget* mainWindow, GameList& gameList, Dialogs& dialogs)
     resize(kClientSize);
     setMinimumSize(kClientSize);
     placeControls();
+    closeOnEscape();
 }
 
 TForm2::~TForm2() = default;
@@ -229,6 +230,9 @@ void TForm2::placeControls()
 
 void TForm2::FormActivate()
 {
+    // The chart and the list are hidden while the figures are counted, which would pass their focus on to the
+    // buttons; the window opens with the focus on the chart, the first control of its tab order.
+    QWidget* const focused = focusWidget() ? focusWidget() : Chart1;
     model_->clear();
     Chart1->hide();
     ListView1->hide();
@@ -256,6 +260,7 @@ void TForm2::FormActivate()
     Gauge1->hide();
     Chart1->show();
     ListView1->show();
+    focused->setFocus();
 }
 
 void TForm2::closeEvent(QCloseEvent* event)

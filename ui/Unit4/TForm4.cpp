@@ -13,6 +13,7 @@
 #include "widgets/ItemFocusDelegate.h"
 #include "widgets/ListTextValidator.h"
 #include "widgets/NamedControl.h"
+#include "widgets/OpenedListColours.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
@@ -128,6 +129,7 @@ void TForm4::createControls()
 
     ComboBox2 = control<QComboBox>(this, "ComboBox2");
     ComboBox2->setEditable(true);
+    OpenedListColours::follow(ComboBox2);
     // The list offers genres; what is typed is stored as typed, never added to the list nor re-cased.
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);
     ComboBox2->completer()->setCaseSensitivity(Qt::CaseSensitive);

@@ -237,6 +237,8 @@ void TForm6::paintDesignColours()
         palette.setColor(QPalette::Window, Qt::white);
         palette.setColor(QPalette::WindowText, kCaptionBlue);
         box->setPalette(palette);
+        // A button fills its ground with the button colour unless told otherwise.
+        box->setBackgroundRole(QPalette::Window);
         box->setAutoFillBackground(true);
     }
     for (QWidget* field :

@@ -85,6 +85,7 @@ TForm5::TForm5(TForm1& mainWindow, TForm2* statisticsWindow, Appearance& appeara
     setWindowTitle(QStringLiteral("Настройки программы"));
     setFont(windowFont());
     setFixedSize(kClientSize);
+    closeOnEscape();
     createControls();
     paintDesignColours();
     placeControls();

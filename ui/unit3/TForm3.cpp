@@ -5,12 +5,12 @@
 #include "TitleFrames.h"
 #include "UrlOpener.h"
 #include "widgets/DesignLook.h"
+#include "widgets/FocusFramedButton.h"
 #include "widgets/NamedControl.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QFrame>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +89,7 @@ TForm3::TForm3(QWidget* mainWindow, UrlOpener& urlOpener)
     // Fixed size, with only a close button in the title bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
+    closeOnEscape();
     setFont(msSansSerif(11));
     createControls();
     paintDesignLook();
@@ -143,7 +144,7 @@ void TForm3::createControls()
     Label3->setAlignment(Qt::AlignCenter);
     RxLabel6 = control<QLabel>(this, "RxLabel6", QStringLiteral("made in\nTomsk"));
     RxLabel2 = control<ShadowLabel>(this, "RxLabel2", QStringLiteral("Создано командой Ludarium"));
-    Button1 = control<QPushButton>(this, "Button1", QStringLiteral("Выход"));
+    Button1 = control<FocusFramedButton>(this, "Button1", QStringLiteral("Выход"));
     // Enter presses it while it has the focus.
     Button1->setAutoDefault(true);
 }
@@ -233,13 +234,4 @@ void TForm3::Label8Click()
 void TForm3::Button1Click()
 {
     close();
-}
-
-void TForm3::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    ChildWindow::keyPressEvent(event);
 }

@@ -19,9 +19,6 @@ class TForm3 final : public ChildWindow {
 public:
     TForm3(QWidget* mainWindow, UrlOpener& urlOpener);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void createControls();
     void paintDesignLook();

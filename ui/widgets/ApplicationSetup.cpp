@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
+#include <langinfo.h>
+
 namespace {
 
 // Texts that Qt's Russian translations leave in English: the Latin "OK" on buttons (the program's buttons
@@ -43,12 +46,33 @@ public:
     }
 };
 
+// Qt hands every text to the system as UTF-8, whatever the locale; the X library reads the texts it is given,
+// among them the window titles that it stores for the window manager, in the character set of the locale
+// that the application object has taken from the environment. Under the plain "C" locale of LANG=C or of a
+// service, the titles would be stored as UTF-8 bytes read as Latin-1, garbled for every program that reads
+// them. So the character type is the locale's UTF-8 variant, or C.UTF-8, whenever it is not UTF-8 already.
+void useUtf8CharacterType()
+{
+    const QByteArray codeset(nl_langinfo(CODESET));
+    if (codeset.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
+        codeset.compare("utf8", Qt::CaseInsensitive) == 0)
+        return;
+    QByteArray locale(std::setlocale(LC_CTYPE, nullptr));
+    for (const char end : {'.', '@'}) {
+        if (const qsizetype at = locale.indexOf(end); at != -1)
+            locale.truncate(at);
+    }
+    if (!std::setlocale(LC_CTYPE, (locale + ".UTF-8").constData()))
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
 } // namespace
 
 namespace ApplicationSetup {
 
 void apply(QApplication& application)
 {
+    useUtf8CharacterType();
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     QLocale::setDefault(russian);
     auto* qtTexts = new QTranslator(&application);

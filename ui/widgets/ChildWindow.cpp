@@ -6,6 +6,7 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QWindow>
 
 namespace {
@@ -76,4 +77,13 @@ void ChildWindow::closeEvent(QCloseEvent* event)
     if (mainWindow_)
         WindowInput::restore(mainWindow_);
     emit closed();
+}
+
+void ChildWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (closesOnEscape_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -22,8 +22,12 @@ protected:
     QWidget* mainWindow() const { return mainWindow_; }
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     virtual void FormActivate() {}
+    // Escape closes the window, as the title bar's close button does; the entry dialogs leave it alone.
+    void closeOnEscape() { closesOnEscape_ = true; }
 
 private:
     QWidget* mainWindow_;
+    bool closesOnEscape_ = false;
 };

@@ -1,7 +1,15 @@
 #include "ChoiceList.h"
 
+#include "OpenedListColours.h"
+
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+
+ChoiceList::ChoiceList(QWidget* parent)
+    : QComboBox(parent)
+{
+    OpenedListColours::follow(this);
+}
 
 void ChoiceList::paintEvent(QPaintEvent*)
 {

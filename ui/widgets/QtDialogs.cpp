@@ -1,10 +1,17 @@
 #include "QtDialogs.h"
 
+#include "CloseOnlyTitleBar.h"
+#include "FocusFramedButton.h"
 #include "RussianFileDetails.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <cstdio>
 
@@ -25,6 +32,56 @@ QMessageBox::Icon toQt(MessageIcon icon)
         return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
+}
+
+// Gives the buttons that a message box makes itself the focus frame of the program's own buttons: each is
+// drawn as Qt draws it, then framed while it has the focus.
+class ButtonFocusFrames final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || drawing_)
+            return false;
+        auto* button = static_cast<QAbstractButton*>(watched);
+        drawing_ = true;
+        QCoreApplication::sendEvent(button, event);
+        drawing_ = false;
+        if (button->hasFocus()) {
+            QPainter painter(button);
+            FocusFramedButton::drawFocusFrame(painter, *button);
+        }
+        return true;
+    }
+
+private:
+    bool drawing_ = false;
+};
+
+// What a title bar needs besides its caption: the window's icon, the close button, the frame and the gaps
+// between them, with room to spare for a window manager whose title font is wider than ours.
+constexpr int kTitleBarExtras = 120;
+
+// A message box has only a close button in its title bar, and is wide enough for the window manager to show
+// its whole caption; Qt sizes it by its text and buttons alone, so that a short text under a longer caption
+// would have the caption cut.
+int runMessageBox(QMessageBox& box)
+{
+    box.setWindowFlags(CloseOnlyTitleBar::kWindowFlags);
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int titleWidth =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 3 / 2 + kTitleBarExtras;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    auto* frames = new ButtonFocusFrames(&box);
+    for (QAbstractButton* button : box.buttons())
+        button->installEventFilter(frames);
+    box.winId();
+    CloseOnlyTitleBar::describeToWindowManager(&box);
+    return box.exec();
 }
 
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogOptions& options,
@@ -51,7 +108,7 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& caption, const QString&
 {
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return runMessageBox(box) == QMessageBox::Yes;
 }
 
 ChangedFileAnswer QtDialogs::askAboutChangedFile(QWidget* parent, const QString& caption, const QString& text)
@@ -61,7 +118,7 @@ ChangedFileAnswer QtDialogs::askAboutChangedFile(QWidget* parent, const QString&
     QPushButton* writeOver = box.addButton(QStringLiteral("Записать поверх"), QMessageBox::DestructiveRole);
     box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(reload);
-    box.exec();
+    runMessageBox(box);
     if (box.clickedButton() == reload)
         return ChangedFileAnswer::Reload;
     return box.clickedButton() == writeOver ? ChangedFileAnswer::WriteOver : ChangedFileAnswer::Cancel;
@@ -70,7 +127,7 @@ ChangedFileAnswer QtDialogs::askAboutChangedFile(QWidget* parent, const QString&
 void QtDialogs::tell(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon)
 {
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, parent);
-    box.exec();
+    runMessageBox(box);
 }
 
 // A terminal that started the program gets the report too, also when no one is at the screen to read it.
