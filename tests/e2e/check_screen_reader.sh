@@ -2,8 +2,8 @@
 # What a screen reader such as Orca hears through AT-SPI, Qt's accessibility bridge on Linux: Down on the game
 # list announces the game by its title, the edit dialog is a dialog, and closing it puts the focus back on the
 # game. Runs on a D-Bus message bus of its own, on which the AT-SPI bus starts when the program asks for it.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-    E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+if [ -z "${E2E_PRIVATE_BUS:-}" ]; then
+    E2E_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 

@@ -45,6 +45,18 @@ GameStore largestList(const std::string& variant)
     return games;
 }
 
+// The two largest lists, loaded as the program holds them.
+struct TwoLargestLists {
+    GameList first;
+    GameList second;
+
+    TwoLargestLists()
+    {
+        first.replaceAll(largestList(" first"));
+        second.replaceAll(largestList(" second"));
+    }
+};
+
 bool sameGames(const GameList& a, const GameList& b)
 {
     if (a.count() != b.count())
@@ -257,10 +269,7 @@ TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    GameList first;
-    GameList second;
-    first.replaceAll(largestList(" first"));
-    second.replaceAll(largestList(" second"));
+    TwoLargestLists lists;
     // Loaded again after every kill into the same room, as a refresh does.
     ListFile reader(folder.path());
     GameList loaded;
@@ -268,12 +277,12 @@ TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
                       [&](bool useFirst) {
                           // Rewrites Data.sav as a delete or a move does.
                           ListFile listFile(folder.path());
-                          return listFile.RewriteListFile(useFirst ? first : second).ok();
+                          return listFile.RewriteListFile(useFirst ? lists.first : lists.second).ok();
                       },
                       [&]() -> testing::AssertionResult {
                           if (reader.LoadListFile(loaded).outcome != ListFile::LoadOutcome::Loaded)
                               return testing::AssertionFailure() << "Data.sav does not load";
-                          if (!sameGames(loaded, first) && !sameGames(loaded, second))
+                          if (!sameGames(loaded, lists.first) && !sameGames(loaded, lists.second))
                               return testing::AssertionFailure() << "Data.sav holds neither list";
                           return testing::AssertionSuccess();
                       }});
@@ -286,11 +295,9 @@ TEST(KillLoop, ABackgroundWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
     for (const bool hardLinked : {false, true}) {
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
-        GameList first;
-        GameList second;
-        first.replaceAll(largestList(" first"));
-        second.replaceAll(largestList(" second"));
-        const std::string contents[] = {ListFormat::serialize(first), ListFormat::serialize(second)};
+        const TwoLargestLists lists;
+        const std::string contents[] = {ListFormat::serialize(lists.first),
+                                        ListFormat::serialize(lists.second)};
         const QString dataSav = QDir(folder.path()).filePath(QStringLiteral("Data.sav"));
         const QString link = QDir(folder.path()).filePath(QStringLiteral("backup.lu"));
         writeBytes(dataSav, contents[1]);
