@@ -19,6 +19,7 @@
 #include "widgets/QtDialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 
 #include <cstdio>
 
@@ -90,10 +91,13 @@ int Ludarium(int argc, char* argv[])
     QApplication::exec();
 
     // Every change was written when it was made, the last one maybe just now; with the marker withdrawn a new
-    // copy may start at once, and the teardown that follows gets a short while before the process ends
-    // anyway.
+    // copy may start at once. Nothing is left to save then, and the program ends without taking its windows
+    // apart, unless it holds a text the user copied: the toolkit hands that to the desktop's clipboard
+    // manager as it ends, which is given a short while.
     Form1.listFile().writer().waitUntilWritten();
     marker.withdraw();
+    if (!QGuiApplication::clipboard()->ownsClipboard())
+        ExitDeadline::endNow();
     ExitDeadline::arm(kTeardownGrace);
     return 0;
 }
