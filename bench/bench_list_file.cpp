@@ -127,6 +127,16 @@ void BM_AtomicWriteOfTheSameBytes(benchmark::State& state)
 }
 BENCHMARK(BM_AtomicWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
 
+// The bytes of the whole list, built on the window's thread for every rewrite.
+void BM_SerializeLargest(benchmark::State& state)
+{
+    auto& f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ListFormat::serialize(f.list));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
+}
+BENCHMARK(BM_SerializeLargest)->Unit(benchmark::kMillisecond);
+
 void BM_RewriteListFile(benchmark::State& state)
 {
     auto& f = fixture();
