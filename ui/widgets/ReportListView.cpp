@@ -2,35 +2,18 @@
 
 #include "DesignLook.h"
 #include "ItemFocusDelegate.h"
+#include "ReportCellDelegate.h"
 
 #include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
-
-namespace {
-
-// The focus frame belongs to the row, which the view draws around it, not to each cell.
-class RowFocusDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~QStyle::State_HasFocus;
-    }
-};
-
-} // namespace
 
 ReportListView::ReportListView(const QFont& font, QWidget* parent)
     : QTableView(parent)
 {
     setFont(font);
-    setItemDelegate(new RowFocusDelegate(this));
+    setItemDelegate(new ReportCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
