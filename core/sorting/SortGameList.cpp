@@ -39,12 +39,6 @@ public:
             ++tree_[i];
     }
 
-    void remove(std::size_t slot)
-    {
-        for (std::size_t i = slot + 1; i < tree_.size(); i += lowestBit(i))
-            --tree_[i];
-    }
-
     // The sum of the counts of the slots before slot.
     std::size_t countBefore(std::size_t slot) const
     {
@@ -54,16 +48,19 @@ public:
         return sum;
     }
 
-    // The slot that holds the n-th count (from 0), when every count is 0 or 1 and n is below their sum.
-    // Written without branches on the counts, which no predictor could guess.
-    std::size_t findNth(std::size_t n) const
+    // Takes away the n-th count (from 0), when every count is 0 or 1 and n is below their sum, and returns
+    // its slot. Below the whole tree's sum, the search passes every sum that holds that slot and lowers each
+    // as it goes. Written without branches on the counts, which no predictor could guess.
+    std::size_t takeNth(std::size_t n)
     {
+        --tree_.back();
         std::size_t slot = 0;
         for (std::size_t step = (tree_.size() - 1) / 2; step > 0; step /= 2) {
-            const std::size_t count = tree_[slot + step];
+            std::uint32_t& count = tree_[slot + step];
             const bool within = count <= n;
-            slot += within ? step : 0;
             n -= within ? count : 0;
+            count -= within ? 0 : 1;
+            slot += within ? step : 0;
         }
         return slot;
     }
@@ -114,8 +111,7 @@ void orderGroup(std::span<std::size_t> group, const std::vector<std::size_t>& sm
     SlotCounter freeSlots(size, 1);
     std::vector<std::size_t> cycle(size);
     for (std::size_t t = size; t-- > 0;) {
-        const std::size_t slot = freeSlots.findNth(insertedAt[t]);
-        freeSlots.remove(slot);
+        const std::size_t slot = freeSlots.takeNth(insertedAt[t]);
         cycle[slot] = group[t];
     }
     std::ranges::rotate_copy(cycle, cycle.begin() + static_cast<std::ptrdiff_t>(head), group.begin());
