@@ -13,11 +13,6 @@ cp "$here/check_add_game.before.sav" "$folder/Data.sav"
 e2e_start_program "$folder"
 main=$(e2e_wait_for_window "Ludarium v 2.41")
 
-add_dialog_hidden()
-{
-    ! e2e_window_shown "Добваление новой игры"
-}
-
 # Each key is pressed on a layout that has it. Otherwise xdotool maps a spare key code for a moment, and the
 # program, reading the key map only when it hears of the change, may find the mapping already undone and lose
 # the key: Ctrl+N is therefore always pressed on the English layout.
@@ -43,7 +38,8 @@ add_game()
     xdotool type --delay 20 "$date"
     # shellcheck disable=SC2086 # the key lists are meant to split
     xdotool key Tab Tab $genre_keys Tab Tab Tab $difficulty_keys Tab End shift+Home "$discs" Tab space
-    e2e_wait_for 10 add_dialog_hidden || e2e_fail "the add dialog did not close after adding \"$title\""
+    e2e_wait_for 10 e2e_window_gone "Добваление новой игры" ||
+        e2e_fail "the add dialog did not close after adding \"$title\""
 }
 
 add_game us "Half-Life 2" "16.11.2004" "Down Down" "Down Down Down" 1

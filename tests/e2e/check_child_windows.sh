@@ -53,11 +53,6 @@ centred_over_main()
     [ $((cx - mx)) -le 40 ] && [ $((mx - cx)) -le 40 ] && [ $((cy - my)) -le 40 ] && [ $((my - cy)) -le 40 ]
 }
 
-window_gone()
-{
-    ! e2e_window_shown "$1"
-}
-
 active()
 {
     [ "$(xdotool getactivewindow)" = "$1" ]
@@ -103,7 +98,7 @@ for command in "F3:Игровая статистика" "ctrl+n:Добвален
     # The window manager's close reaches the program after the key, so once the child is gone the key has been
     # handled.
     xdotool windowactivate --sync "$child" key alt+F4
-    e2e_wait_for 10 window_gone "$title" || e2e_fail "\"$title\" did not close"
+    e2e_wait_for 10 e2e_window_gone "$title" || e2e_fail "\"$title\" did not close"
     e2e_program_running || e2e_fail "F10 reached the main window while \"$title\" was open"
 done
 

@@ -20,7 +20,7 @@ add=$(e2e_wait_for_window "Добваление новой игры")
 xdotool type --delay 20 "Copied title"
 xdotool key ctrl+a ctrl+c
 xdotool windowactivate --sync "$add" key alt+F4
-e2e_wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Добваление новой игры\$'" ||
+e2e_wait_for 10 e2e_window_gone "Добваление новой игры" ||
     e2e_fail "Alt+F4 did not close the add dialog"
 
 xdotool windowactivate --sync "$main" key F10

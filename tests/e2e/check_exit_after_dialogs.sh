@@ -16,11 +16,6 @@ cp "$folder/Data.sav" "$folder/expected.sav"
 e2e_start_program "$folder"
 main=$(e2e_wait_for_window "Ludarium v 2.41")
 
-window_gone()
-{
-    ! e2e_window_shown "$1"
-}
-
 # Export and import from the "Данные" menu, reached by keyboard, each file dialog cancelled.
 for item in "1:Сохранение списка игр" "2:Открытие внешнего списка"; do
     downs=${item%%:*}
@@ -32,12 +27,12 @@ for item in "1:Сохранение списка игр" "2:Открытие в�
     xdotool key Return
     dialog=$(e2e_wait_for_window "$title")
     xdotool windowactivate --sync "$dialog" key Escape
-    e2e_wait_for 10 window_gone "$title" || e2e_fail "the file dialog \"$title\" did not close"
+    e2e_wait_for 10 e2e_window_gone "$title" || e2e_fail "the file dialog \"$title\" did not close"
 done
 xdotool windowactivate --sync "$main" key F3
 statistics=$(e2e_wait_for_window "Игровая статистика")
 xdotool windowactivate --sync "$statistics" key alt+F4
-e2e_wait_for 10 window_gone "Игровая статистика" || e2e_fail "the statistics window did not close"
+e2e_wait_for 10 e2e_window_gone "Игровая статистика" || e2e_fail "the statistics window did not close"
 
 xdotool windowactivate --sync "$main"
 started=$(date +%s%N)

@@ -2,15 +2,15 @@
 # What a screen reader such as Orca hears through AT-SPI, Qt's accessibility bridge on Linux: Down on the game
 # list announces the game by its title, the edit dialog is a dialog, and closing it puts the focus back on the
 # game. Runs on a D-Bus message bus of its own, on which the AT-SPI bus starts when the program asks for it.
-if [ -z "${E2E_PRIVATE_BUS:-}" ]; then
-    E2E_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh"
 
 # Qt offers its accessibility on the bus even when no screen reader has asked for it yet.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 e2e_start_display
+# The bus ends with the X server; its address reaches the program and the screen reader through the
+# environment that dbus-launch prints.
+eval "$(dbus-launch --sh-syntax --exit-with-x11)"
 e2e_start_window_manager
 # The screen reader listens before the program starts, as on a desktop where Orca runs.
 ready=$(e2e_temp_folder)/listening

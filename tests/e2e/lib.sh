@@ -130,6 +130,11 @@ e2e_window_shown()
     [ -n "$(e2e_window "$1")" ]
 }
 
+e2e_window_gone()
+{
+    ! e2e_window_shown "$1"
+}
+
 e2e_wait_for_window()
 {
     e2e_wait_for 20 e2e_window_shown "$1" || e2e_fail "no window \"$1\" appeared"

@@ -38,6 +38,15 @@ QByteArray record(const char* title, const char* genre = "RPG", const char* disc
     return QByteArray(title) + "\r\n" + genre + "\r\nNormal\r\n01.01.2000\r\n" + discs + "\r\n";
 }
 
+// Games titled 0, 1, 2 and so on.
+QByteArray numberedGames(int count)
+{
+    QByteArray games;
+    for (int i = 0; i < count; ++i)
+        games += record(QByteArray::number(i).constData());
+    return games;
+}
+
 // The region that a widget has painted since it was last cleared.
 class PaintedRegion final : public QObject {
 public:
@@ -458,10 +467,7 @@ void MainWindowTest::tabFollowsTheTabOrderAndKeepsTheSelection()
 
 void MainWindowTest::keysMoveFromGameToGame()
 {
-    QByteArray games;
-    for (int i = 0; i < 60; ++i)
-        games += record(QByteArray::number(i).constData());
-    start(games);
+    start(numberedGames(60));
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTableView* list = window->listView();
     const auto selected = [&] { return window->gameList().selectedIndex().value_or(999); };
@@ -762,10 +768,7 @@ void MainWindowTest::menusShareTheMenuBarsFontAndShowNoEmptyChecks()
 
 void MainWindowTest::anAddedGameComesIntoView()
 {
-    QByteArray games;
-    for (int i = 0; i < 60; ++i)
-        games += record(QByteArray::number(i).constData());
-    start(games);
+    start(numberedGames(60));
     QTableView* list = window->listView();
     QCOMPARE(list->verticalScrollBar()->value(), 0);
     window->gameList().append(61, {"New", "RPG", "Normal", "01.01.2001", "1"});
@@ -776,10 +779,7 @@ void MainWindowTest::anAddedGameComesIntoView()
 
 void MainWindowTest::aClickedRowThatIsPartlyHiddenComesIntoViewAtOnce()
 {
-    QByteArray games;
-    for (int i = 0; i < 60; ++i)
-        games += record(QByteArray::number(i).constData());
-    start(games);
+    start(numberedGames(60));
     QTableView* list = window->listView();
     const int rowHeight = list->rowHeight(0);
     const int lastRow = list->rowAt(list->viewport()->height() - 1);

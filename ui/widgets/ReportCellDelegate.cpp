@@ -54,11 +54,9 @@ void ReportCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->setFont(cell.font);
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+        // Unchanged where it fits.
+        const QString shown = cell.fontMetrics.elidedText(cell.text, cell.textElideMode, textRect.width());
         const QFontMetricsF metrics(cell.font);
-        const QString shown =
-            metrics.horizontalAdvance(cell.text) <= textRect.width()
-                ? cell.text
-                : cell.fontMetrics.elidedText(cell.text, cell.textElideMode, textRect.width());
         // Placed as Qt's text layout places a line: as high as its ascent and descent rounded up, centred.
         const qreal lineHeight = std::ceil(metrics.ascent() + metrics.descent());
         const qreal top = textRect.top() + (textRect.height() - lineHeight) / 2;
