@@ -11,7 +11,8 @@ e2e_start_tray_desktop()
     trayer --edge top --align right --widthtype pixel --width 200 --height 24 --SetDockType true \
         >/dev/null 2>&1 &
     e2e_pids+=($!)
-    e2e_wait_for 10 xdotool search --onlyvisible --classname panel || e2e_fail "the tray host showed no panel"
+    # A loaded machine may take many seconds to start it.
+    e2e_wait_for 30 xdotool search --onlyvisible --classname panel || e2e_fail "the tray host showed no panel"
 }
 
 # The icon's window, embedded in the tray host's panel, once it is there. (awk reads on to the end: an early
