@@ -2,6 +2,8 @@
 
 #include "list/GameList.h"
 #include "list/SameTitle.h"
+#include "sorting/EqualKeyOrder.h"
+#include "sorting/SlotCounter.h"
 
 #include <algorithm>
 #include <array>
@@ -15,107 +17,6 @@
 #include <vector>
 
 namespace {
-
-// Counts per slot with prefix sums and the search for the n-th counted slot, each in O(log size). The tree
-// spans a power of two, so the search runs the same steps every time and needs no bounds test.
-class SlotCounter {
-public:
-    SlotCounter(std::size_t size, std::size_t initialCount)
-        : tree_(std::bit_ceil(size) + 1, 0)
-    {
-        const std::size_t span = tree_.size() - 1;
-        for (std::size_t i = 1; i <= span; ++i) {
-            if (i <= size)
-                tree_[i] += initialCount;
-            const std::size_t parent = i + lowestBit(i);
-            if (parent <= span)
-                tree_[parent] += tree_[i];
-        }
-    }
-
-    void add(std::size_t slot)
-    {
-        for (std::size_t i = slot + 1; i < tree_.size(); i += lowestBit(i))
-            ++tree_[i];
-    }
-
-    // The sum of the counts of the slots before slot.
-    std::size_t countBefore(std::size_t slot) const
-    {
-        std::size_t sum = 0;
-        for (std::size_t i = slot; i > 0; i -= lowestBit(i))
-            sum += tree_[i];
-        return sum;
-    }
-
-    // Takes away the n-th count (from 0), when every count is 0 or 1 and n is below their sum, and returns
-    // its slot. Below the whole tree's sum, the search passes every sum that holds that slot and lowers each
-    // as it goes. Written without branches on the counts, which no predictor could guess.
-    std::size_t takeNth(std::size_t n)
-    {
-        --tree_.back();
-        std::size_t slot = 0;
-        for (std::size_t step = (tree_.size() - 1) / 2; step > 0; step /= 2) {
-            std::uint32_t& count = tree_[slot + step];
-            const bool within = count <= n;
-            n -= within ? count : 0;
-            count -= within ? 0 : 1;
-            slot += within ? step : 0;
-        }
-        return slot;
-    }
-
-private:
-    static std::size_t lowestBit(std::size_t i) { return i & (~i + 1); }
-
-    // Half the room of std::size_t, so that more of the tree stays in the cache.
-    std::vector<std::uint32_t> tree_;
-};
-
-// The head of a cycle of the given length after that many turns; most steps are short, so seldom a division.
-std::size_t turned(std::size_t head, std::size_t turns, std::size_t length)
-{
-    if (turns >= length)
-        turns %= length;
-    head += turns;
-    return head >= length ? head - length : head;
-}
-
-// Puts one group of equal keys, given in list order, into the order that the exchange sort leaves it in. The
-// group is a queue: it starts with the games that have no smaller key before them, and for each of the
-// smallerCount passes it turns by one (the foremost goes behind the others) and then takes in, at its end,
-// the games that have exactly that many smaller keys before them. The queue is kept as a cycle with a head,
-// so a turn is a step of the head and taking in a game is an insertion just before the head; the insertion
-// places are resolved at the end, from the last insertion back.
-void orderGroup(std::span<std::size_t> group, const std::vector<std::size_t>& smallerBefore,
-                std::size_t smallerCount)
-{
-    const std::size_t size = group.size();
-    // Titles are mostly unique: a game alone has no order to work out.
-    if (size == 1)
-        return;
-    std::vector<std::size_t> insertedAt(size);
-    std::size_t head = 0;
-    std::size_t passes = 0;
-    for (std::size_t t = 0; t < size; ++t) {
-        // smallerBefore grows along the group, as its games are in list order.
-        const std::size_t reached = smallerBefore[group[t]];
-        if (t > 0)
-            head = turned(head, reached - passes, t);
-        passes = reached;
-        insertedAt[t] = head;
-        head = t > 0 ? head + 1 : 0;
-    }
-    head = turned(head, smallerCount - passes, size);
-
-    SlotCounter freeSlots(size, 1);
-    std::vector<std::size_t> cycle(size);
-    for (std::size_t t = size; t-- > 0;) {
-        const std::size_t slot = freeSlots.takeNth(insertedAt[t]);
-        cycle[slot] = group[t];
-    }
-    std::ranges::rotate_copy(cycle, cycle.begin() + static_cast<std::ptrdiff_t>(head), group.begin());
-}
 
 // Eight bytes at once, each Latin small letter a to z turned into its capital and every other byte kept, as
 // foldLatin does byte by byte. A byte is a small letter when its high bit is clear and its low seven bits lie
@@ -371,7 +272,7 @@ void SortGameList(GameList& list, Field key)
         std::size_t end = first + 1;
         while (end < count && groupOf[order[end]] == groupOf[order[first]])
             ++end;
-        orderGroup(std::span(order).subspan(first, end - first), smallerBefore, first);
+        OrderEqualKeys({std::span(order).subspan(first, end - first), smallerBefore, first});
         first = end;
     }
     list.permuteFields(order);

@@ -2,11 +2,14 @@
 #include "list/GameList.h"
 #include "list/GameListObserver.h"
 #include "list/Vocabulary.h"
+#include "sorting/EqualKeyOrder.h"
 #include "sorting/SortGameList.h"
 #include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -242,6 +245,37 @@ TEST(SortGameList, MatchesTheExchangeSortOnLongerLists)
                                          std::to_string(count) + " games, " + std::to_string(distinct) +
                                              " keys" + (skewed ? ", skewed" : ""));
             }
+        }
+    }
+}
+
+// A group of equal keys is ordered either by playing its queue out or by placing each game from where it was
+// taken in, whichever costs less; the first only moves games, so the two must agree. Groups large and small,
+// whose games sit close together, far apart (the queue turns about half way round between two games), or
+// both, with a last stretch of smaller keys after the group.
+TEST(EqualKeyOrder, PlayingTheQueueOutAndPlacingByInsertionsAgree)
+{
+    std::mt19937 random(13);
+    for (const std::size_t size : {2u, 3u, 17u, 600u, 5000u}) {
+        for (const char* spacing : {"close", "far apart", "mixed"}) {
+            std::vector<std::size_t> smallerBefore(size);
+            std::size_t smaller = 0;
+            for (std::size_t t = 0; t < size; ++t) {
+                const bool far = spacing[0] == 'f' || (spacing[0] == 'm' && random() % 2);
+                smaller += far ? t / 2 + random() % 3 : random() % 3;
+                smallerBefore[t] = smaller;
+            }
+            const std::size_t smallerCount = smaller + random() % (size + 1);
+            std::vector<std::size_t> played(size);
+            std::iota(played.begin(), played.end(), 0);
+            std::vector<std::size_t> placed = played;
+            PlayOutEqualKeyQueue({played, smallerBefore, smallerCount});
+            PlaceEqualKeysByInsertions({placed, smallerBefore, smallerCount});
+            const std::string label = std::to_string(size) + " games, " + spacing;
+            ASSERT_EQ(played, placed) << label;
+            std::ranges::sort(placed);
+            for (std::size_t t = 0; t < size; ++t)
+                ASSERT_EQ(placed[t], t) << label << ": not every game once";
         }
     }
 }
