@@ -88,21 +88,16 @@ void GameStore::clear()
 void GameStore::permuteFields(const std::vector<std::size_t>& order)
 {
     assert(order.size() == places_.size());
-    // Follow each cycle of the permutation, so every game's places move once.
-    std::vector<unsigned char> placed(order.size());
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if (placed[start])
-            continue;
-        const FieldPlaces first = places_[start];
-        std::size_t i = start;
-        while (order[i] != start) {
-            places_[i] = places_[order[i]];
-            placed[i] = 1;
-            i = order[i];
-        }
-        places_[i] = first;
-        placed[i] = 1;
+    // Gathered into a new table: its writes go in order, and each game's places are asked for a few games
+    // before they are read.
+    constexpr std::size_t kReadAhead = 8;
+    std::vector<FieldPlaces> permuted(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + kReadAhead < order.size())
+            __builtin_prefetch(&places_[order[i + kReadAhead]]);
+        permuted[i] = places_[order[i]];
     }
+    places_.swap(permuted);
 }
 
 void GameStore::compactIfSparse()

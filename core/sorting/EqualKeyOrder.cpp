@@ -13,7 +13,8 @@ struct QueueTurns {
     std::size_t turns;
     std::size_t length;
 
-    std::size_t forward() const { return turns % length; }
+    // Most steps are short, so seldom a division.
+    std::size_t forward() const { return turns < length ? turns : turns % length; }
     std::size_t shorterWay() const { return std::min(forward(), length - forward()); }
 };
 
