@@ -70,6 +70,8 @@ IoResult ListHistory::redo()
 
 void ListHistory::reordered(const std::vector<std::size_t>& order)
 {
+    if (steps_.empty())
+        return;
     // Game i received what game order[i] held.
     std::vector<std::size_t> newIndexOf(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)

@@ -88,10 +88,11 @@ void GameStore::clear()
 void GameStore::permuteFields(const std::vector<std::size_t>& order)
 {
     assert(order.size() == places_.size());
-    // Gathered into a new table: its writes go in order, and each game's places are asked for a few games
+    // Gathered into a second table: its writes go in order, and each game's places are asked for a few games
     // before they are read.
     constexpr std::size_t kReadAhead = 8;
-    std::vector<FieldPlaces> permuted(order.size());
+    std::vector<FieldPlaces>& permuted = gatherRoom_.places;
+    permuted.resize(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i + kReadAhead < order.size())
             __builtin_prefetch(&places_[order[i + kReadAhead]]);

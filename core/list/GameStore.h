@@ -48,11 +48,26 @@ public:
     void addPlacedGame(std::size_t position, const FieldPlaces& places);
 
 private:
+    // The table that permuteFields gathers into, kept from sort to sort so that its pages stay in place: a
+    // new one, like every large block, takes fresh pages, each faulted in on its first write. A copy of the
+    // store starts without it.
+    struct GatherRoom {
+        GatherRoom() = default;
+        GatherRoom(const GatherRoom&) {}
+        GatherRoom& operator=(const GatherRoom&) { return *this; }
+        GatherRoom(GatherRoom&&) = default;
+        GatherRoom& operator=(GatherRoom&&) = default;
+        ~GatherRoom() = default;
+
+        std::vector<FieldPlaces> places;
+    };
+
     void compactIfSparse();
 
     std::string block_;
     std::vector<FieldPlaces> places_;
     std::vector<std::size_t> positions_;
+    GatherRoom gatherRoom_;
     // The bytes of the block that some field uses.
     std::size_t usedBytes_ = 0;
 };
