@@ -59,12 +59,10 @@ private:
     std::size_t length_ = 0;
 };
 
-// The head of a cycle of the given length after that many turns; most steps are short, so seldom a division.
+// The head of a cycle of the given length after that many turns.
 std::size_t turned(std::size_t head, std::size_t turns, std::size_t length)
 {
-    if (turns >= length)
-        turns %= length;
-    head += turns;
+    head += QueueTurns{turns, length}.forward();
     return head >= length ? head - length : head;
 }
 
