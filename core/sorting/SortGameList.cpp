@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -87,10 +88,20 @@ private:
         std::size_t chunkLength() const { return lengthAndGame >> kLengthShift; }
     };
 
+    // A list this long is sorted by two threads.
+    static constexpr std::size_t kTwoThreadsFrom = 2048;
+
     struct Range {
         std::size_t first;
         std::size_t last;
         std::size_t depth;
+    };
+
+    // Room of one thread, kept from range to range.
+    struct Scratch {
+        std::vector<std::uint16_t> slotOf;
+        std::vector<Entry> sorted;
+        std::vector<Range> runs;
     };
 
     void readChunk(Entry& entry, std::size_t depth) const
@@ -118,7 +129,7 @@ private:
     // genres, difficulty levels, disc counts and the beginnings of titles do; false, with nothing done,
     // otherwise. A range holds its games in list order, and equal chunks keep that order, as the sort by
     // chunk and game gives them.
-    bool sortByFewChunks(const Range& range)
+    bool sortByFewChunks(const Range& range, Scratch& scratch)
     {
         const std::size_t size = range.last - range.first;
         if (size < kFewChunksFrom)
@@ -131,7 +142,7 @@ private:
         };
         std::array<Slot, kChunkSlots> slots{};
         std::vector<Slot*> distinct;
-        slotOf_.resize(size);
+        scratch.slotOf.resize(size);
         for (std::size_t i = 0; i < size; ++i) {
             const Entry& entry = entries_[range.first + i];
             const std::size_t lengthMark = entry.chunkLength() + 1;
@@ -146,7 +157,7 @@ private:
                 distinct.push_back(&slots[at]);
             }
             ++slots[at].start;
-            slotOf_[i] = static_cast<std::uint16_t>(at);
+            scratch.slotOf[i] = static_cast<std::uint16_t>(at);
         }
         std::ranges::sort(distinct, [](const Slot* a, const Slot* b) {
             return a->chunk != b->chunk ? a->chunk < b->chunk : a->lengthMark < b->lengthMark;
@@ -154,10 +165,10 @@ private:
         std::size_t start = 0;
         for (Slot* slot : distinct)
             start += std::exchange(slot->start, start);
-        sorted_.resize(size);
+        scratch.sorted.resize(size);
         for (std::size_t i = 0; i < size; ++i)
-            sorted_[slots[slotOf_[i]].start++] = entries_[range.first + i];
-        std::ranges::copy(sorted_, entries_.begin() + static_cast<std::ptrdiff_t>(range.first));
+            scratch.sorted[slots[scratch.slotOf[i]].start++] = entries_[range.first + i];
+        std::ranges::copy(scratch.sorted, entries_.begin() + static_cast<std::ptrdiff_t>(range.first));
         return true;
     }
 
@@ -166,65 +177,94 @@ private:
         return a.chunk == b.chunk && a.chunkLength() == b.chunkLength();
     }
 
-    // Ranges wait on a stack, the leftmost on top, so that ranks are given in ascending order. Ties are
-    // broken by the game's index, which makes the order that of a stable sort.
+    // Sorts the whole list. The first level splits it into runs of keys that agree on their first bytes;
+    // on a long list, two threads then take the runs of either half. Each run of equal keys is marked where
+    // it begins, and the ranks are counted from the marks at the end. Ties are broken by the game's index,
+    // which makes the order that of a stable sort.
     void sortAndRank()
     {
+        const std::size_t count = entries_.size();
+        if (count == 0)
+            return;
+        equalRunStarts_.assign(count, 0);
+        Scratch scratch;
         std::vector<Range> pending;
-        if (!entries_.empty())
-            pending.push_back({0, entries_.size(), 0});
-        std::vector<Range> runs;
-        while (!pending.empty()) {
-            const Range range = pending.back();
-            pending.pop_back();
-            const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(range.first);
-            const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(range.last);
-            // After a sort the keys lie scattered in memory: each is asked for a few entries before it is
-            // read.
-            for (auto entry = first; entry != last; ++entry) {
-                if (last - entry > kReadAhead)
-                    __builtin_prefetch(keys_[(entry + kReadAhead)->game()].data() + range.depth);
-                readChunk(*entry, range.depth);
+        sortRange({0, count, 0}, pending, scratch);
+        while (pending.size() == 1)
+            sortNext(pending, scratch);
+        if (count >= kTwoThreadsFrom && pending.size() > 1) {
+            // The stack holds the leftmost run on top: the runs from its bottom make the right half.
+            std::size_t rightHalf = 0;
+            std::size_t rightEntries = 0;
+            while (rightHalf + 1 < pending.size() && 2 * rightEntries < count) {
+                rightEntries += pending[rightHalf].last - pending[rightHalf].first;
+                ++rightHalf;
             }
-            const auto before = [](const Entry& a, const Entry& b) {
-                return a.chunk != b.chunk ? a.chunk < b.chunk : a.lengthAndGame < b.lengthAndGame;
-            };
-            // Keys that agree on many more bytes, as equal long keys do, leave a run in order level after
-            // level.
-            if (!std::is_sorted(first, last, before) && !sortByFewChunks(range))
-                std::sort(first, last, before);
-            runs.clear();
-            for (std::size_t begin = range.first; begin < range.last;) {
-                std::size_t end = begin + 1;
-                while (end < range.last && sameChunk(entries_[begin], entries_[end]))
-                    ++end;
-                runs.push_back({begin, end, range.depth + kChunk});
-                begin = end;
-            }
-            for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-                // A run whose keys all go on is told apart by the next bytes; any other holds equal keys.
-                if (run->last - run->first > 1 && entries_[run->first].chunkLength() == kChunk)
-                    pending.push_back(*run);
-                else
-                    pending.push_back({run->first, run->last, kRanked});
-            }
-            while (!pending.empty() && pending.back().depth == kRanked) {
-                for (std::size_t i = pending.back().first; i < pending.back().last; ++i)
-                    rankOf_[entries_[i].game()] = rankCount_;
-                ++rankCount_;
-                pending.pop_back();
-            }
+            std::vector<Range> right(pending.begin(),
+                                     pending.begin() + static_cast<std::ptrdiff_t>(rightHalf));
+            pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(rightHalf));
+            auto rightSorted = std::async(std::launch::async, [this, right = std::move(right)]() mutable {
+                Scratch ownScratch;
+                while (!right.empty())
+                    sortNext(right, ownScratch);
+            });
+            while (!pending.empty())
+                sortNext(pending, scratch);
+            rightSorted.get();
+        } else {
+            while (!pending.empty())
+                sortNext(pending, scratch);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            rankCount_ += equalRunStarts_[i];
+            rankOf_[entries_[i].game()] = rankCount_ - 1;
         }
     }
 
-    // Marks a range on the stack whose keys are equal and sorted: it only waits for its rank.
-    static constexpr std::size_t kRanked = SIZE_MAX;
+    void sortNext(std::vector<Range>& pending, Scratch& scratch)
+    {
+        const Range range = pending.back();
+        pending.pop_back();
+        sortRange(range, pending, scratch);
+    }
+
+    // Sorts a range by the chunks at its depth and puts its runs that need the next bytes on the stack, the
+    // leftmost on top.
+    void sortRange(const Range& range, std::vector<Range>& pending, Scratch& scratch)
+    {
+        const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(range.first);
+        const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(range.last);
+        // After a sort the keys lie scattered in memory: each is asked for a few entries before it is read.
+        for (auto entry = first; entry != last; ++entry) {
+            if (last - entry > kReadAhead)
+                __builtin_prefetch(keys_[(entry + kReadAhead)->game()].data() + range.depth);
+            readChunk(*entry, range.depth);
+        }
+        const auto before = [](const Entry& a, const Entry& b) {
+            return a.chunk != b.chunk ? a.chunk < b.chunk : a.lengthAndGame < b.lengthAndGame;
+        };
+        // Keys that agree on many more bytes, as equal long keys do, leave a run in order level after level.
+        if (!std::is_sorted(first, last, before) && !sortByFewChunks(range, scratch))
+            std::sort(first, last, before);
+        scratch.runs.clear();
+        for (std::size_t begin = range.first; begin < range.last;) {
+            std::size_t end = begin + 1;
+            while (end < range.last && sameChunk(entries_[begin], entries_[end]))
+                ++end;
+            // A run whose keys all go on is told apart by the next bytes; any other holds equal keys.
+            if (end - begin > 1 && entries_[begin].chunkLength() == kChunk)
+                scratch.runs.push_back({begin, end, range.depth + kChunk});
+            else
+                equalRunStarts_[begin] = 1;
+            begin = end;
+        }
+        pending.insert(pending.end(), scratch.runs.rbegin(), scratch.runs.rend());
+    }
 
     std::vector<std::string_view> keys_;
     std::vector<Entry> entries_;
-    // Room for sortByFewChunks, kept from range to range.
-    std::vector<std::uint16_t> slotOf_;
-    std::vector<Entry> sorted_;
+    // 1 where a run of equal keys begins in entries_.
+    std::vector<std::uint8_t> equalRunStarts_;
     std::vector<std::size_t> rankOf_;
     std::size_t rankCount_ = 0;
 };

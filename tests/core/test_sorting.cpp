@@ -280,6 +280,29 @@ TEST(EqualKeyOrder, PlayingTheQueueOutAndPlacingByInsertionsAgree)
     }
 }
 
+// Lists long enough for the sort to share the work between two threads once their keys part: titles of
+// several series, with many equal ones among them, and genres that agree on their first eight bytes and part
+// after them.
+TEST(SortGameList, MatchesTheExchangeSortOnListsLongEnoughForTwoThreads)
+{
+    std::mt19937 random(17);
+    const auto keysFrom = [&random](const std::vector<Text>& beginnings, std::size_t count) {
+        std::vector<Text> keys(count);
+        for (auto& k : keys)
+            k = beginnings[random() % beginnings.size()] + std::to_string(random() % 900);
+        return keys;
+    };
+    expectSameAsExchangeSort(keysFrom({"Need for Speed: ", "need FOR speed: ", "Heroes of Might and Magic ",
+                                       "\xD5\xF0\xEE\xED\xE8\xEA\xE8 \xD2\xB8\xEC\xED\xEE\xE3\xEE ",
+                                       "Warcraft: Orcs and Humans ", "A"},
+                                      3000),
+                             Field::Title, "titles of several series");
+    expectSameAsExchangeSort(keysFrom({"Strategy, real time ", "Strategy, turn based ", "Strategy, tactics ",
+                                       "STRATEGY, TACTICS "},
+                                      2500),
+                             Field::Genre, "genres alike in their first eight bytes");
+}
+
 // Long lists whose keys, at some eight-byte step, hold fewer or more than a few hundred different values:
 // the sort counts few values and compares many.
 TEST(SortGameList, MatchesTheExchangeSortOnLongListsWithHundredsOfKeys)
