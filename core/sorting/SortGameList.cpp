@@ -192,6 +192,7 @@ private:
         sortRange({0, count, 0}, pending, scratch);
         while (pending.size() == 1)
             sortNext(pending, scratch);
+        std::future<void> rightSorted;
         if (count >= kTwoThreadsFrom && pending.size() > 1) {
             // The stack holds the leftmost run on top: the runs from its bottom make the right half.
             std::size_t rightHalf = 0;
@@ -203,18 +204,14 @@ private:
             std::vector<Range> right(pending.begin(),
                                      pending.begin() + static_cast<std::ptrdiff_t>(rightHalf));
             pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(rightHalf));
-            auto rightSorted = std::async(std::launch::async, [this, right = std::move(right)]() mutable {
+            rightSorted = std::async(std::launch::async, [this, right = std::move(right)]() mutable {
                 Scratch ownScratch;
-                while (!right.empty())
-                    sortNext(right, ownScratch);
+                sortAll(right, ownScratch);
             });
-            while (!pending.empty())
-                sortNext(pending, scratch);
-            rightSorted.get();
-        } else {
-            while (!pending.empty())
-                sortNext(pending, scratch);
         }
+        sortAll(pending, scratch);
+        if (rightSorted.valid())
+            rightSorted.get();
         for (std::size_t i = 0; i < count; ++i) {
             rankCount_ += equalRunStarts_[i];
             rankOf_[entries_[i].game()] = rankCount_ - 1;
@@ -226,6 +223,12 @@ private:
         const Range range = pending.back();
         pending.pop_back();
         sortRange(range, pending, scratch);
+    }
+
+    void sortAll(std::vector<Range>& pending, Scratch& scratch)
+    {
+        while (!pending.empty())
+            sortNext(pending, scratch);
     }
 
     // Sorts a range by the chunks at its depth and puts its runs that need the next bytes on the stack, the
