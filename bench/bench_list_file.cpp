@@ -2,6 +2,7 @@
 #include "io/AtomicFile.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
+#include "sorting/SortGameList.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -127,15 +128,23 @@ void BM_AtomicWriteOfTheSameBytes(benchmark::State& state)
 }
 BENCHMARK(BM_AtomicWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
 
-// The bytes of the whole list, built on the window's thread for every rewrite.
+// The bytes of the whole list, built on the window's thread for every rewrite: of the list as read, whose
+// texts lie line after line as in the file, and of the list sorted by genre, whose games lie scattered.
 void BM_SerializeLargest(benchmark::State& state)
 {
     auto& f = fixture();
+    GameList sorted;
+    const GameList* list = &f.list;
+    if (state.range(0) == 1) {
+        sorted.replaceAll(f.list.copyAll());
+        SortGameList(sorted, Field::Genre);
+        list = &sorted;
+    }
     for (auto _ : state)
-        benchmark::DoNotOptimize(ListFormat::serialize(f.list));
+        benchmark::DoNotOptimize(ListFormat::serialize(*list));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
 }
-BENCHMARK(BM_SerializeLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SerializeLargest)->Arg(0)->Arg(1)->ArgName("sorted")->Unit(benchmark::kMillisecond);
 
 void BM_RewriteListFile(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,11 +26,18 @@ public:
 
     std::size_t count() const { return games_.count(); }
     bool isEmpty() const { return games_.isEmpty(); }
+    // The bytes of all fields together.
+    std::size_t textSize() const { return games_.textSize(); }
     // A copy of one game, fields and position.
     GameRecord game(std::size_t index) const { return games_.game(index); }
     // The text stays valid until the list next changes.
     std::string_view field(std::size_t index, Field f) const { return games_.field(index, f); }
     std::size_t position(std::size_t index) const { return games_.position(index); }
+    // Every field of every game in list order, each followed by lineEnd.
+    void appendFieldLines(std::string& out, std::string_view lineEnd) const
+    {
+        games_.appendFieldLines(out, lineEnd);
+    }
 
     void setField(std::size_t index, Field f, std::string_view text);
     void setPosition(std::size_t index, std::size_t position);

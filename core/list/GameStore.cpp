@@ -18,6 +18,34 @@ GameRecord GameStore::game(std::size_t index) const
     return record;
 }
 
+void GameStore::appendFieldLines(std::string& out, std::string_view lineEnd) const
+{
+    const std::string_view block = block_;
+    // The stretch of the block still to be copied: from its first field's start to its last field's end.
+    std::size_t stretchStart = 0;
+    std::size_t stretchEnd = 0;
+    bool open = false;
+    const auto copyStretch = [&] {
+        if (open) {
+            out += block.substr(stretchStart, stretchEnd - stretchStart);
+            out += lineEnd;
+        }
+    };
+    for (const FieldPlaces& places : places_) {
+        for (const FieldPlace& place : places) {
+            const bool continues = open && place.offset == stretchEnd + lineEnd.size() &&
+                                   block.substr(stretchEnd, lineEnd.size()) == lineEnd;
+            if (!continues) {
+                copyStretch();
+                stretchStart = place.offset;
+                open = true;
+            }
+            stretchEnd = place.offset + place.length;
+        }
+    }
+    copyStretch();
+}
+
 void GameStore::append(std::size_t position, const GameFields& fields)
 {
     FieldPlaces places;

@@ -21,6 +21,8 @@ public:
     using FieldPlaces = std::array<FieldPlace, kFieldCount>;
 
     std::size_t count() const { return places_.size(); }
+    // The bytes of all fields together.
+    std::size_t textSize() const { return usedBytes_; }
     bool isEmpty() const { return places_.empty(); }
     std::string_view field(std::size_t index, Field f) const
     {
@@ -29,6 +31,9 @@ public:
     }
     std::size_t position(std::size_t index) const { return positions_[index]; }
     GameRecord game(std::size_t index) const;
+    // Every field of every game in order, each followed by lineEnd. Fields that lie one after the other in
+    // the block with lineEnd between them, as a list file read into it leaves them, go out as one copy.
+    void appendFieldLines(std::string& out, std::string_view lineEnd) const;
 
     void append(std::size_t position, const GameFields& fields);
     // Puts a game before the one at index (at the end when index is the count).

@@ -37,12 +37,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 std::size_t serializedSize(const GameList& list)
 {
-    std::size_t total = 0;
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        for (const Field f : kFields)
-            total += list.field(i, f).size() + kLineEnd.size();
-    }
-    return total;
+    return list.textSize() + list.count() * kFieldCount * kLineEnd.size();
 }
 
 } // namespace
@@ -84,11 +79,10 @@ std::string serialize(const GameList& list)
 {
     // Sized once: grown step by step, the five megabytes of a full list would be copied over and over.
     std::string out;
-    out.reserve(serializedSize(list));
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        for (const Field f : kFields)
-            appendLine(out, list.field(i, f));
-    }
+    const std::size_t size = serializedSize(list);
+    out.reserve(size);
+    list.appendFieldLines(out, kLineEnd);
+    assert(out.size() == size);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/ListFormat.h"
+#include "sorting/SortGameList.h"
 #include "text/Cp1251.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,6 +101,54 @@ TEST(ListFormat, WritingWhatWasReadGivesBackEveryFileTheProgramWrites)
         GameList again;
         again.replaceAll(ListFormat::parse(written));
         EXPECT_EQ(ListFormat::serialize(again), written) << c.name;
+    }
+}
+
+// Written fields are copied straight from where the file was read into, line after line, wherever they still
+// lie that way; after any change the bytes must still be each field on a line of its own, ended by CR LF.
+TEST(ListFormat, WritesEveryFieldOnALineOfItsOwnAfterAnyChange)
+{
+    const auto linesOf = [](const GameList& list) {
+        std::string lines;
+        for (std::size_t i = 0; i < list.count(); ++i) {
+            for (const Field f : kFields)
+                lines.append(list.field(i, f)).append("\r\n");
+        }
+        return lines;
+    };
+    struct Change {
+        const char* name;
+        std::function<void(GameList&)> apply;
+    };
+    const Change changes[] = {
+        {"AsRead", [](GameList&) {}},
+        {"Sorted", [](GameList& list) { SortGameList(list, Field::Title); }},
+        {"FieldTyped", [](GameList& list) { list.setField(1, Field::Genre, "RPG"); }},
+        {"FieldEmptied", [](GameList& list) { list.setField(2, Field::Discs, ""); }},
+        // The second text lies between the first game's two, two bytes long like a line end.
+        {"FieldsTypedInTurn",
+         [](GameList& list) {
+             list.setField(0, Field::Title, "ab");
+             list.setField(1, Field::Title, "zz");
+             list.setField(0, Field::Genre, "x");
+         }},
+        {"GameRemoved", [](GameList& list) { list.remove(1); }},
+        {"GameInserted",
+         [](GameList& list) {
+             list.insert(0, {"New", "", "Easy", "", "1"});
+         }},
+        {"GamesExchanged", [](GameList& list) { list.exchangeFields(0, 2); }},
+    };
+    GameList list;
+    // A file that begins with an empty line; line ends of CR LF, of a lone CR, and of CR LF followed by an LF
+    // that belongs to the next field.
+    list.replaceAll(ListFormat::parse("\r\nQuest\r\n\r\n01.02.2003\r\n1\r\n"
+                                      "A\rAction\r\nHard\r\n\r\n2\r\n"
+                                      "B\r\n\nStrategy\r\nEasy\r\n04.05.2006\r\n3\r\n"
+                                      "D\r\nRPG\r\nNormal\r\n\r\n4\r"));
+    for (const Change& change : changes) {
+        change.apply(list);
+        EXPECT_EQ(ListFormat::serialize(list), linesOf(list)) << change.name;
     }
 }
 
