@@ -2,7 +2,6 @@
 
 #include "list/GameList.h"
 
-#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -84,37 +83,6 @@ std::string serialize(const GameList& list)
     list.appendFieldLines(out, kLineEnd);
     assert(out.size() == size);
     return out;
-}
-
-void serialize(const GameList& list, const std::function<bool(std::string_view)>& write)
-{
-    constexpr std::size_t kLargestPiece = 1024 * 1024;
-    // A small list needs no megabyte.
-    const std::size_t pieceSize = std::min(serializedSize(list), kLargestPiece);
-    std::string piece(pieceSize, '\0');
-    std::size_t used = 0;
-    for (std::size_t i = 0; i < list.count(); ++i) {
-        for (const Field f : kFields) {
-            const std::string_view text = list.field(i, f);
-            if (used + text.size() + kLineEnd.size() > pieceSize) {
-                if (used > 0 && !write(std::string_view(piece.data(), used)))
-                    return;
-                used = 0;
-                // A field longer than a piece goes out on its own.
-                if (text.size() + kLineEnd.size() > pieceSize) {
-                    if (!write(text) || !write(kLineEnd))
-                        return;
-                    continue;
-                }
-            }
-            std::memcpy(piece.data() + used, text.data(), text.size());
-            used += text.size();
-            std::memcpy(piece.data() + used, kLineEnd.data(), kLineEnd.size());
-            used += kLineEnd.size();
-        }
-    }
-    if (used > 0)
-        write(std::string_view(piece.data(), used));
 }
 
 } // namespace ListFormat

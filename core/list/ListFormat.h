@@ -3,7 +3,6 @@
 #include "list/GameRecord.h"
 #include "list/GameStore.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,9 +28,5 @@ void appendRecord(std::string& out, const GameFields& fields);
 
 // The whole list, in list order.
 std::string serialize(const GameList& list);
-
-// The same bytes, handed to write in pieces of a megabyte, so that no copy of the whole list is built. Stops
-// when write returns false.
-void serialize(const GameList& list, const std::function<bool(std::string_view)>& write);
 
 } // namespace ListFormat
