@@ -25,18 +25,12 @@ GameStore::FieldPlace readField(std::string_view bytes, std::size_t& pos)
     return field;
 }
 
+constexpr std::string_view kLineEnd = "\r\n";
+
 void appendLine(std::string& out, std::string_view text)
 {
     out += text;
-    out += kCR;
-    out += kLF;
-}
-
-constexpr std::string_view kLineEnd = "\r\n";
-
-std::size_t serializedSize(const GameList& list)
-{
-    return list.textSize() + list.count() * kFieldCount * kLineEnd.size();
+    out += kLineEnd;
 }
 
 } // namespace
@@ -78,7 +72,7 @@ std::string serialize(const GameList& list)
 {
     // Sized once: grown step by step, the five megabytes of a full list would be copied over and over.
     std::string out;
-    const std::size_t size = serializedSize(list);
+    const std::size_t size = list.textSize() + list.count() * kFieldCount * kLineEnd.size();
     out.reserve(size);
     list.appendFieldLines(out, kLineEnd);
     assert(out.size() == size);
