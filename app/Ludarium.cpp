@@ -70,11 +70,9 @@ int Ludarium(int argc, char* argv[])
     TForm1 Form1(dialogs, files.folder);
     mainWindow = &Form1;
     TForm3 Form3(&Form1, urlOpener);
-    TForm4 Form4(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
+    TForm4 Form4(&Form1, Form1.document(), dialogs);
     TForm2 Form2(&Form1, Form1.gameList(), dialogs);
-    TForm6 Form6(&Form1, Form1.gameList(), Form1.listFile(), dialogs);
-    Form4.recordChangesIn(&Form1.history());
-    Form6.recordChangesIn(&Form1.history());
+    TForm6 Form6(&Form1, Form1.document(), dialogs);
     Form4.reloadListWith([&Form1] { Form1.reloadList(); });
     Form6.reloadListWith([&Form1] { Form1.reloadList(); });
     // The settings window last: as it is made it reads Config.sav and applies it to all the others.

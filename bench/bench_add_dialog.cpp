@@ -1,6 +1,7 @@
 #include "DiskFolder.h"
 #include "ListFixture.h"
 #include "Unit6/TForm6.h"
+#include "document/ListDocument.h"
 #include "io/AtomicFile.h"
 #include "list/ListFile.h"
 #include "text/Cp1251.h"
@@ -19,12 +20,13 @@ namespace {
 
 struct AddDialogFixture {
     DiskFolder folder;
-    GameList list;
-    ListFile listFile{folder.path()};
+    ListDocument document{folder.path()};
+    GameList& list = document.list();
+    ListFile& listFile = document.file();
     std::string listBytes;
     QtDialogs dialogs;
     QWidget mainWindow;
-    TForm6 form{&mainWindow, list, listFile, dialogs};
+    TForm6 form{&mainWindow, document, dialogs};
 
     explicit AddDialogFixture(std::size_t games)
     {
@@ -32,7 +34,7 @@ struct AddDialogFixture {
         fillRealisticList(generated, games);
         listBytes = ListFormat::serialize(generated);
         writeFileAtomically(listFile.primaryListPath(), listBytes);
-        listFile.LoadListFile(list);
+        document.reload();
         mainWindow.resize(769, 437);
         mainWindow.show();
         QApplication::processEvents();
@@ -63,11 +65,10 @@ struct AddDialogFixture {
 
 void BM_AddDialogCreate(benchmark::State& state)
 {
-    GameList list;
-    ListFile listFile{QDir::tempPath()};
+    ListDocument document{QDir::tempPath()};
     QtDialogs dialogs;
     for (auto _ : state) {
-        TForm6 form(nullptr, list, listFile, dialogs);
+        TForm6 form(nullptr, document, dialogs);
         benchmark::DoNotOptimize(&form);
     }
 }

@@ -46,8 +46,7 @@ void BM_CsvImportIntoWindowLargest(benchmark::State& state)
         fixture.action("N31")->trigger();
         fixture.settle();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(
-            CsvImport::apply(plan, fixture.window().gameList(), fixture.window().listFile()));
+        benchmark::DoNotOptimize(fixture.window().document().import(plan.games));
         fixture.settle();
     }
 }

@@ -2,6 +2,7 @@
 #include "ListFixture.h"
 #include "Unit4/TForm4.h"
 #include "commands/EditGame.h"
+#include "document/ListDocument.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "widgets/FormActivation.h"
@@ -20,8 +21,9 @@ namespace {
 
 struct LargestEditedList {
     DiskFolder folder;
-    ListFile listFile{folder.path()};
-    GameList list;
+    ListDocument document{folder.path()};
+    ListFile& listFile = document.file();
+    GameList& list = document.list();
     // The middle game is edited, so the duplicate test and the rewrite cover the whole list either way.
     std::size_t edited = kLargestList / 2;
 
@@ -60,8 +62,7 @@ void BM_SaveEditOfLargestList(benchmark::State& state)
             state.SkipWithError("a fresh title was taken for a duplicate");
             break;
         }
-        EditGame::store(f.list, f.edited, values);
-        if (!f.listFile.RewriteListFile(f.list)) {
+        if (!f.document.edit(f.edited, EditGame::fieldsOf(values)) || !f.document.settle()) {
             state.SkipWithError("the list file could not be rewritten");
             break;
         }
@@ -89,7 +90,7 @@ void BM_SaveEditThroughDialog(benchmark::State& state)
     QWidget mainWindow;
     FormActivation::track(&mainWindow);
     mainWindow.show();
-    TForm4 form(&mainWindow, f.list, f.listFile, dialogs);
+    TForm4 form(&mainWindow, f.document, dialogs);
     auto* title = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     auto* ok = form.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
     f.list.select(f.edited);
@@ -119,7 +120,7 @@ void BM_BuildEditDialog(benchmark::State& state)
     QtDialogs dialogs;
     QWidget mainWindow;
     for (auto _ : state) {
-        TForm4 form(&mainWindow, f.list, f.listFile, dialogs);
+        TForm4 form(&mainWindow, f.document, dialogs);
         benchmark::DoNotOptimize(form.grab());
     }
 }

@@ -1,8 +1,8 @@
 #include "ExchangeSort.h"
 #include "ListFixture.h"
+#include "document/ListDocument.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
-#include "sorting/MoveGame.h"
 #include "sorting/SortGameList.h"
 
 #include <QTemporaryDir>
@@ -46,7 +46,7 @@ const GameStore& firstGames()
 }
 
 // Sorts a fresh copy of the games in each iteration; only the sort is timed.
-void timeSort(benchmark::State& state, const GameStore& games, void (*sort)(GameList&, Field))
+template <typename Sort> void timeSort(benchmark::State& state, const GameStore& games, Sort sort)
 {
     GameList list;
     for (auto _ : state) {
@@ -128,13 +128,14 @@ BENCHMARK(BM_SortGameList4096)->DenseRange(0, 3)->ArgName("key")->Unit(benchmark
 void BM_MoveGame(benchmark::State& state)
 {
     QTemporaryDir folder;
-    ListFile listFile(folder.path());
-    GameList list;
+    ListDocument document(folder.path());
+    GameList& list = document.list();
     list.replaceAll(largestGames());
     list.select(list.count() / 2);
     bool down = true;
     for (auto _ : state) {
-        const IoResult result = down ? MoveGameDown(list, listFile) : MoveGameUp(list, listFile);
+        using Direction = ListDocument::MoveDirection;
+        const IoResult result = document.moveSelected(down ? Direction::Down : Direction::Up);
         if (!result.ok())
             state.SkipWithError("the move could not write the list");
         down = !down;

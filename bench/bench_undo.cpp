@@ -1,8 +1,5 @@
 #include "ListFixture.h"
-#include "commands/MainCommands.h"
-#include "history/ListHistory.h"
-#include "list/GameList.h"
-#include "list/ListFile.h"
+#include "document/ListDocument.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,26 +19,26 @@ struct LargestListWithHistory {
             file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
             std::abort();
         file.close();
-        listFile.LoadListFile(list);
+        document.reload();
     }
 
     void deleteMiddle()
     {
         list.select(list.count() / 2);
-        if (!DeleteSelectedGame(list, listFile, &history))
+        if (!document.removeSelected())
             std::abort();
     }
 
     void undo()
     {
-        if (!history.undo())
+        if (!document.undo())
             std::abort();
     }
 
     QTemporaryDir folder;
-    ListFile listFile{folder.path()};
-    GameList list;
-    ListHistory history{list, listFile};
+    ListDocument document{folder.path()};
+    GameList& list = document.list();
+    ListFile& listFile = document.file();
 };
 
 void BM_DeleteLargest(benchmark::State& state)

@@ -72,13 +72,10 @@ bool isDuplicate(const GameList& list, std::size_t index, std::string_view title
     return EntryRules::titleTaken(list, title, index);
 }
 
-void store(GameList& list, std::size_t index, const Values& values)
+GameFields fieldsOf(const Values& values)
 {
-    list.setField(index, Field::Title, values.title);
-    list.setField(index, Field::Genre, values.genre);
-    list.setField(index, Field::Difficulty, DifficultyLevels().at(values.difficulty));
-    list.setField(index, Field::Date, values.date);
-    list.setField(index, Field::Discs, EntryRules::discsText(values.discs));
+    return {values.title, values.genre, Text(DifficultyLevels().at(values.difficulty)), values.date,
+            EntryRules::discsText(values.discs)};
 }
 
 } // namespace EditGame

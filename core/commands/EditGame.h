@@ -1,5 +1,6 @@
 #pragma once
 
+#include "list/GameRecord.h"
 #include "text/Text.h"
 
 #include <cstddef>
@@ -41,7 +42,7 @@ Values load(const GameList& list, std::size_t index);
 // no duplicate, so keeping it or changing the case of its Latin letters is allowed.
 bool isDuplicate(const GameList& list, std::size_t index, std::string_view title);
 
-// Replaces the five fields of the game at index, in field order; the discs as plain decimal digits.
-void store(GameList& list, std::size_t index, const Values& values);
+// The five fields that the values give the game, in field order; the discs as plain decimal digits.
+GameFields fieldsOf(const Values& values);
 
 } // namespace EditGame

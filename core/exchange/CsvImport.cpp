@@ -170,16 +170,4 @@ QString summary(const Plan& plan, const QString& path)
     return text;
 }
 
-IoResult apply(const Plan& plan, GameList& list, ListFile& file)
-{
-    if (plan.games.empty())
-        return IoResult::success();
-    const IoResult written = file.AppendListRecords(plan.games);
-    if (!written)
-        return written;
-    for (const GameFields& fields : plan.games)
-        list.append(list.count() + 1, fields);
-    return IoResult::success();
-}
-
 } // namespace CsvImport

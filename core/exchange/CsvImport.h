@@ -41,8 +41,4 @@ Plan plan(std::string_view bytes, const GameList& list);
 // for what reasons, the first few by title.
 QString summary(const Plan& plan, const QString& path);
 
-// Appends the planned games to the bound list file in one write and then to the list; on a failure of the
-// write the list stays as it was.
-IoResult apply(const Plan& plan, GameList& list, ListFile& file);
-
 } // namespace CsvImport

@@ -3,30 +3,27 @@
 #include "list/GameList.h"
 #include "list/ListFile.h"
 
-AddedGame::AddedGame(std::size_t index, GameFields fields)
-    : index_(index)
-    , fields_(std::move(fields))
+AddedGame::AddedGame(GameFields fields)
+    : fields_(std::move(fields))
 {}
 
+QString AddedGame::name() const
+{
+    return QStringLiteral("добавление ") + quoted(fields_[0]);
+}
+
+// Steps are taken back in turn, so the game is the last row whenever it is removed again.
 void AddedGame::applyForward(GameList& list)
 {
-    index_ = list.count();
-    list.append(index_ + 1, fields_);
+    list.append(list.count() + 1, fields_);
 }
 
 void AddedGame::applyBackward(GameList& list)
 {
-    list.remove(index_);
+    list.remove(list.count() - 1);
 }
 
-IoResult AddedGame::writeForward(GameList&, ListFile& file)
+PendingWrite AddedGame::writeForward(GameList&, ListFile& file)
 {
-    return file.AppendListRecord(fields_);
-}
-
-void AddedGame::reordered(const std::vector<std::size_t>& newIndexOf, bool done)
-{
-    // Once undone, the game is no longer in the list; a redo adds it at the end again.
-    if (done && index_ < newIndexOf.size())
-        index_ = newIndexOf[index_];
+    return file.startAppend({&fields_, 1});
 }

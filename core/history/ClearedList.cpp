@@ -7,6 +7,11 @@ ClearedList::ClearedList(GameStore games)
     : games_(std::move(games))
 {}
 
+QString ClearedList::name() const
+{
+    return QStringLiteral("очистка списка");
+}
+
 void ClearedList::applyForward(GameList& list)
 {
     list.clear();
@@ -17,7 +22,7 @@ void ClearedList::applyBackward(GameList& list)
     list.replaceAll(games_);
 }
 
-IoResult ClearedList::writeForward(GameList&, ListFile& file)
+PendingWrite ClearedList::writeForward(GameList&, ListFile& file)
 {
-    return file.ClearListFile();
+    return file.startClear();
 }

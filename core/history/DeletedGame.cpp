@@ -2,12 +2,15 @@
 
 #include "list/GameList.h"
 
-#include <algorithm>
-
 DeletedGame::DeletedGame(std::size_t index, GameFields fields)
     : index_(index)
     , fields_(std::move(fields))
 {}
+
+QString DeletedGame::name() const
+{
+    return QStringLiteral("удаление ") + quoted(fields_[0]);
+}
 
 void DeletedGame::applyForward(GameList& list)
 {
@@ -16,16 +19,6 @@ void DeletedGame::applyForward(GameList& list)
 
 void DeletedGame::applyBackward(GameList& list)
 {
-    // A sort since the delete may have left fewer rows above it; the game comes back within the list.
-    index_ = std::min(index_, list.count());
     list.insert(index_, fields_);
     list.select(index_);
-}
-
-// Taken back, the game may be sorted elsewhere before it is deleted again. While deleted it has no row, and
-// comes back into the one it left.
-void DeletedGame::reordered(const std::vector<std::size_t>& newIndexOf, bool done)
-{
-    if (!done && index_ < newIndexOf.size())
-        index_ = newIndexOf[index_];
 }

@@ -8,6 +8,11 @@ EditedGame::EditedGame(std::size_t index, GameFields before, GameFields after)
     , after_(std::move(after))
 {}
 
+QString EditedGame::name() const
+{
+    return QStringLiteral("изменение ") + quoted(after_[0]);
+}
+
 void EditedGame::applyForward(GameList& list)
 {
     show(list, after_);
@@ -22,10 +27,4 @@ void EditedGame::show(GameList& list, const GameFields& fields) const
 {
     for (const Field f : kFields)
         list.setField(index_, f, fields[static_cast<std::size_t>(f) - 1]);
-}
-
-void EditedGame::reordered(const std::vector<std::size_t>& newIndexOf, bool)
-{
-    if (index_ < newIndexOf.size())
-        index_ = newIndexOf[index_];
 }

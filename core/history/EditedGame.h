@@ -1,16 +1,16 @@
 #pragma once
 
 #include "history/ListStep.h"
-#include "list/GameRecord.h"
 
 // The five fields of one game replaced.
 class EditedGame final : public ListStep {
 public:
     EditedGame(std::size_t index, GameFields before, GameFields after);
 
+    QString name() const override;
     void applyForward(GameList& list) override;
     void applyBackward(GameList& list) override;
-    void reordered(const std::vector<std::size_t>& newIndexOf, bool done) override;
+    bool changesGames() const override { return before_ != after_; }
 
 private:
     void show(GameList& list, const GameFields& fields) const;

@@ -1,23 +1,19 @@
 #include "history/ListStep.h"
 
-#include "list/GameList.h"
 #include "list/ListFile.h"
+#include "text/Cp1251.h"
 
-IoResult ListStep::writeForward(GameList& list, ListFile& file)
+PendingWrite ListStep::writeForward(GameList& list, ListFile& file)
 {
-    return writeWholeList(list, file);
+    return file.startRewrite(list);
 }
 
-IoResult ListStep::writeBackward(GameList& list, ListFile& file)
+PendingWrite ListStep::writeBackward(GameList& list, ListFile& file)
 {
-    return writeWholeList(list, file);
+    return file.startRewrite(list);
 }
 
-void ListStep::reordered(const std::vector<std::size_t>&, bool) {}
-
-IoResult ListStep::writeWholeList(GameList& list, ListFile& file)
+QString ListStep::quoted(std::string_view title)
 {
-    IoResult result = file.WriteListFile(list, file.boundListPath());
-    list.renumber();
-    return result;
+    return QStringLiteral("«%1»").arg(Cp1251::toShown(title.substr(0, 60)));
 }

@@ -1,31 +1,38 @@
 #pragma once
 
-#include "io/IoResult.h"
+#include "list/GameRecord.h"
+#include "list/PendingWrite.h"
 
-#include <cstddef>
-#include <vector>
+#include <QString>
+
+#include <string_view>
 
 class GameList;
 class ListFile;
 
-// One change of the list that can be taken back and made again. A step knows the list as it was after the
-// change (forward) and before it (backward), and how the list's file is written after each; the history
-// writes every step through the list file's own writers, so the file holds what the window shows.
+// One change of the list that is done, taken back (undone) and made again (redone) by the same two pairs of
+// functions: the list as it is after the change (forward) and before it (backward), and how the list's file
+// takes each. Doing a step is its first forward run; the list document checks the file, applies, writes and
+// records, and puts the list back exactly when the write fails.
 class ListStep {
 public:
     virtual ~ListStep() = default;
 
+    // What the step does, as the undo and redo items name it: "удаление «Quake»".
+    virtual QString name() const = 0;
+
     virtual void applyForward(GameList& list) = 0;
     virtual void applyBackward(GameList& list) = 0;
     // Most steps write the whole list to the list's file.
-    virtual IoResult writeForward(GameList& list, ListFile& file);
-    virtual IoResult writeBackward(GameList& list, ListFile& file);
-
-    // The games were put in a new order (a sort): the game at index i now stands at newIndexOf[i]. Steps that
-    // name a game of the list by its row follow it; done tells whether the step is done or was undone.
-    virtual void reordered(const std::vector<std::size_t>& newIndexOf, bool done);
+    virtual PendingWrite writeForward(GameList& list, ListFile& file);
+    virtual PendingWrite writeBackward(GameList& list, ListFile& file);
+    // Whether the step can be taken back once done; one that cannot ends the history before it.
+    virtual bool canBeTakenBack() const { return true; }
+    // A step that leaves every game as it was is still written, as its command writes, but is no step to
+    // take back.
+    virtual bool changesGames() const { return true; }
 
 protected:
-    // The whole list to the file it belongs to, renumbered 1..n.
-    static IoResult writeWholeList(GameList& list, ListFile& file);
+    // A game's title as a step's name quotes it.
+    static QString quoted(std::string_view title);
 };

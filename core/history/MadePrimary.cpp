@@ -1,28 +1,39 @@
 #include "history/MadePrimary.h"
 
+#include "io/FileIdentity.h"
 #include "io/RegularFile.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/ListFormat.h"
 #include "list/WorkingList.h"
 
-std::unique_ptr<MadePrimary> MadePrimary::before(WorkingList& workingList, const ListFile& file)
+std::unique_ptr<MadePrimary> MadePrimary::before(WorkingList& workingList, ListFile& file)
 {
     std::string bytes;
-    const FileReading reading = readRegularFile(file.primaryListPath(), bytes);
-    if (!reading.ok() && reading.status != FileReading::Status::Missing)
-        return nullptr;
+    const QString primary = file.primaryListPath();
+    const FileIdentity read = FileIdentity::ofPath(primary);
+    const FileReading reading = readRegularFile(primary, bytes);
+    std::optional<GameStore> former;
+    if (reading.ok() || reading.status == FileReading::Status::Missing)
+        former = ListFormat::parse(bytes);
+    // The user agreed to replace Data.sav as it is now; a change after this reading is still refused.
+    file.writer().remember(primary, read);
     return std::unique_ptr<MadePrimary>(
-        new MadePrimary(workingList, file.workingListPath(), file.boundListPath(), ListFormat::parse(bytes)));
+        new MadePrimary(workingList, file.workingListPath(), file.boundListPath(), std::move(former)));
 }
 
 MadePrimary::MadePrimary(WorkingList& workingList, QString formerWorking, QString formerBound,
-                         GameStore formerPrimary)
+                         std::optional<GameStore> formerPrimary)
     : workingList_(workingList)
     , formerWorking_(std::move(formerWorking))
     , formerBound_(std::move(formerBound))
     , formerPrimary_(std::move(formerPrimary))
 {}
+
+QString MadePrimary::name() const
+{
+    return QStringLiteral("замена основного списка");
+}
 
 void MadePrimary::applyForward(GameList&)
 {
@@ -34,14 +45,15 @@ void MadePrimary::applyBackward(GameList&)
     workingList_.bindToExternal(formerWorking_, formerBound_);
 }
 
-IoResult MadePrimary::writeForward(GameList& list, ListFile& file)
+PendingWrite MadePrimary::writeForward(GameList& list, ListFile& file)
 {
-    return file.WriteListFile(list, file.primaryListPath());
+    return file.startReplace(list, file.primaryListPath());
 }
 
-IoResult MadePrimary::writeBackward(GameList&, ListFile& file)
+PendingWrite MadePrimary::writeBackward(GameList&, ListFile& file)
 {
     GameList former;
-    former.replaceAll(formerPrimary_);
-    return file.WriteListFile(former, file.primaryListPath());
+    if (formerPrimary_)
+        former.replaceAll(*formerPrimary_);
+    return file.startReplace(former, file.primaryListPath());
 }

@@ -3,31 +3,33 @@
 #include "history/ListStep.h"
 #include "list/GameStore.h"
 
-#include <QString>
-
 #include <memory>
+#include <optional>
 
 class WorkingList;
 
-// The list shown made the primary list: Data.sav took it and became the list's file. Taking it back gives
+// The list shown made the primary list: Data.sav takes it and becomes the list's file. Taking it back gives
 // Data.sav its former games and the list its former file.
 class MadePrimary final : public ListStep {
 public:
-    // What make primary is about to replace: the paths and the games of Data.sav. Nothing when Data.sav
-    // exists but cannot be read whole, since taking the step back would then lose what it holds.
-    static std::unique_ptr<MadePrimary> before(WorkingList& workingList, const ListFile& file);
+    // What make primary is about to replace: the paths and the games of Data.sav, whose present state the
+    // step's write then expects. When Data.sav exists but cannot be read whole, the step cannot be taken
+    // back, since that would lose what the file holds.
+    static std::unique_ptr<MadePrimary> before(WorkingList& workingList, ListFile& file);
 
+    QString name() const override;
     void applyForward(GameList& list) override;
     void applyBackward(GameList& list) override;
-    IoResult writeForward(GameList& list, ListFile& file) override;
-    IoResult writeBackward(GameList& list, ListFile& file) override;
+    PendingWrite writeForward(GameList& list, ListFile& file) override;
+    PendingWrite writeBackward(GameList& list, ListFile& file) override;
+    bool canBeTakenBack() const override { return formerPrimary_.has_value(); }
 
 private:
     MadePrimary(WorkingList& workingList, QString formerWorking, QString formerBound,
-                GameStore formerPrimary);
+                std::optional<GameStore> formerPrimary);
 
     WorkingList& workingList_;
     QString formerWorking_;
     QString formerBound_;
-    GameStore formerPrimary_;
+    std::optional<GameStore> formerPrimary_;
 };

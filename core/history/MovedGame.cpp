@@ -2,10 +2,16 @@
 
 #include "list/GameList.h"
 
-MovedGame::MovedGame(std::size_t from, std::size_t to)
+MovedGame::MovedGame(std::size_t from, std::size_t to, Text title)
     : from_(from)
     , to_(to)
+    , title_(std::move(title))
 {}
+
+QString MovedGame::name() const
+{
+    return QStringLiteral("перемещение ") + quoted(title_);
+}
 
 void MovedGame::applyForward(GameList& list)
 {
@@ -17,13 +23,4 @@ void MovedGame::applyBackward(GameList& list)
 {
     list.exchangeFields(from_, to_);
     list.select(from_);
-}
-
-// After a sort the two games may stand anywhere; exchanging them again changes only the order.
-void MovedGame::reordered(const std::vector<std::size_t>& newIndexOf, bool)
-{
-    if (from_ < newIndexOf.size() && to_ < newIndexOf.size()) {
-        from_ = newIndexOf[from_];
-        to_ = newIndexOf[to_];
-    }
 }

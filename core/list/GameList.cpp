@@ -118,8 +118,6 @@ void GameList::permuteFields(const std::vector<std::size_t>& order)
     games_.permuteFields(order);
     if (!games_.isEmpty())
         notifyChanged(0, games_.count() - 1);
-    if (onReordered_)
-        onReordered_(order);
 }
 
 void GameList::select(std::optional<std::size_t> index)

@@ -18,8 +18,6 @@ class GameList {
 public:
     // The insertion notification: called after every append with the new number of games.
     using InsertionHandler = std::function<void(std::size_t count)>;
-    // Told after the games were put in a new order: game i now holds what game order[i] held.
-    using ReorderHandler = std::function<void(const std::vector<std::size_t>& order)>;
 
     // The largest list that the add dialog lets grow; longer files still load whole.
     static constexpr std::size_t kMaxGames = 65535;
@@ -66,7 +64,6 @@ public:
 
     void setInsertionHandler(InsertionHandler handler) { onInserted_ = std::move(handler); }
     void setObserver(GameListObserver* observer) { observer_ = observer; }
-    void setReorderHandler(ReorderHandler handler) { onReordered_ = std::move(handler); }
 
 private:
     void notifyChanged(std::size_t first, std::size_t last);
@@ -75,6 +72,5 @@ private:
     GameStore games_;
     std::optional<std::size_t> selected_;
     InsertionHandler onInserted_;
-    ReorderHandler onReordered_;
     GameListObserver* observer_ = nullptr;
 };

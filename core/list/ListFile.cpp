@@ -182,7 +182,8 @@ IoResult ListFile::WriteListFile(const GameList& list, const QString& path)
 {
     if (isGuarded(path))
         return refuseGuarded(path);
-    return writer_.write({ListWrite::Kind::Replace, path, ListFormat::serialize(list), false, {}});
+    return writer_.write(
+        {ListWrite::Kind::Replace, path, ListFormat::serialize(list), ListWrite::Target::ChosenFile, {}});
 }
 
 IoResult ListFile::RewriteListFile(GameList& list)
@@ -191,9 +192,10 @@ IoResult ListFile::RewriteListFile(GameList& list)
         QStringLiteral("\nСписок на экране и файл теперь различаются: в файле осталось то, что было до этого "
                        "изменения. «Обновить» (F5) снова покажет список из файла.");
     // The window goes on with the bytes handed over; the writer adds the note to a failure of its own.
-    IoResult result = isGuarded(boundListPath_) ? refuseGuarded(boundListPath_)
-                                                : writer_.queue({ListWrite::Kind::Replace, boundListPath_,
-                                                                 ListFormat::serialize(list), true, differs});
+    IoResult result = isGuarded(boundListPath_)
+                          ? refuseGuarded(boundListPath_)
+                          : writer_.queue(ownWrite(ListWrite::Kind::Replace, boundListPath_,
+                                                   ListFormat::serialize(list), differs));
     list.renumber();
     if (!result && !result.error.endsWith(differs))
         result.error += differs;
@@ -209,21 +211,59 @@ IoResult ListFile::AppendListRecords(std::span<const GameFields> records)
 {
     if (isGuarded(boundListPath_))
         return refuseGuarded(boundListPath_);
-    std::string bytes;
-    for (const GameFields& fields : records)
-        ListFormat::appendRecord(bytes, fields);
     // In the background the games show before the file takes them; a failure then says that they differ.
     QString note;
     if (writer_.inBackground())
         note =
             QStringLiteral("\nДобавленное показано в списке, но в файл не записано: список на экране и файл "
                            "различаются. «Обновить» (F5) снова покажет список из файла.");
-    return writer_.queue({ListWrite::Kind::Append, boundListPath_, std::move(bytes), true, note});
+    return writer_.queue(ownWrite(ListWrite::Kind::Append, boundListPath_, recordBytes(records), note));
 }
 
 IoResult ListFile::ClearListFile()
 {
+    return startClear().result();
+}
+
+PendingWrite ListFile::startRewrite(GameList& list)
+{
+    PendingWrite pending = startReplace(list, boundListPath_);
+    list.renumber();
+    return pending;
+}
+
+PendingWrite ListFile::startReplace(const GameList& list, const QString& path)
+{
+    if (isGuarded(path))
+        return PendingWrite::finished(refuseGuarded(path));
+    return writer_.submit(ownWrite(ListWrite::Kind::Replace, path, ListFormat::serialize(list), {}));
+}
+
+PendingWrite ListFile::startAppend(std::span<const GameFields> records)
+{
     if (isGuarded(boundListPath_))
-        return refuseGuarded(boundListPath_);
-    return writer_.write({ListWrite::Kind::Replace, boundListPath_, {}, true, {}});
+        return PendingWrite::finished(refuseGuarded(boundListPath_));
+    return writer_.submit(ownWrite(ListWrite::Kind::Append, boundListPath_, recordBytes(records), {}));
+}
+
+PendingWrite ListFile::startClear()
+{
+    if (isGuarded(boundListPath_))
+        return PendingWrite::finished(refuseGuarded(boundListPath_));
+    return writer_.submit(ownWrite(ListWrite::Kind::Replace, boundListPath_, {}, {}));
+}
+
+ListWrite ListFile::ownWrite(ListWrite::Kind kind, const QString& path, std::string bytes,
+                             QString failureNote)
+{
+    ++writesStarted_;
+    return {kind, path, std::move(bytes), ListWrite::Target::OwnFile, std::move(failureNote)};
+}
+
+std::string ListFile::recordBytes(std::span<const GameFields> records)
+{
+    std::string bytes;
+    for (const GameFields& fields : records)
+        ListFormat::appendRecord(bytes, fields);
+    return bytes;
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <set>
 #include <span>
 
@@ -62,6 +63,18 @@ public:
     // Returns once the file is empty, or failed to be.
     IoResult ClearListFile();
 
+    // The writes of the list's own changes, checked against what was last read or written here: each is
+    // handed to the writer and its result collected from the pending write, so that a change is kept only
+    // once its file has it. A guarded file refuses at once. The whole list to the bound file; renumbers the
+    // list 1..n.
+    PendingWrite startRewrite(GameList& list);
+    // The whole list to path, the bound file or the one that it was bound to before.
+    PendingWrite startReplace(const GameList& list, const QString& path);
+    PendingWrite startAppend(std::span<const GameFields> records);
+    PendingWrite startClear();
+    // How many writes of the list's own files were handed to the writer so far.
+    std::uint64_t writesStarted() const { return writesStarted_; }
+
     bool isGuarded(const QString& path) const;
 
     // Whether another program changed the bound file since it was last read or written here.
@@ -72,6 +85,8 @@ public:
 
 private:
     IoResult refuseGuarded(const QString& path) const;
+    ListWrite ownWrite(ListWrite::Kind kind, const QString& path, std::string bytes, QString failureNote);
+    static std::string recordBytes(std::span<const GameFields> records);
     LoadResult refuseToLoad(const FileReading& reading, bool partly);
     LoadResult guardHiddenBytes(std::size_t hiddenBytes);
 
@@ -79,5 +94,6 @@ private:
     QString workingListPath_;
     QString boundListPath_;
     std::set<QString> guarded_;
+    std::uint64_t writesStarted_ = 0;
     ListWriter writer_;
 };

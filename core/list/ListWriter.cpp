@@ -57,18 +57,29 @@ IoResult ListWriter::queue(ListWrite write)
     return IoResult::success();
 }
 
-IoResult ListWriter::write(ListWrite write)
+PendingWrite ListWriter::submit(ListWrite write)
 {
     if (!thread_.joinable())
-        return perform(write);
-    const auto result = std::make_shared<std::optional<IoResult>>();
+        return PendingWrite::finished(perform(write));
+    const auto result = std::make_shared<std::promise<IoResult>>();
+    PendingWrite pending(result->get_future().share());
     {
         const std::lock_guard lock(mutex_);
         queue_.push_back({std::move(write), result});
     }
     wake_.notify_all();
-    waitUntilWritten();
-    return result->value_or(IoResult::success());
+    return pending;
+}
+
+IoResult ListWriter::write(ListWrite write)
+{
+    return submit(std::move(write)).result();
+}
+
+void ListWriter::setWrittenHandler(WrittenHandler onWritten)
+{
+    const std::lock_guard lock(mutex_);
+    onWritten_ = std::move(onWritten);
 }
 
 void ListWriter::waitUntilWritten()
@@ -109,10 +120,15 @@ void ListWriter::run()
         busy_ = true;
         lock.unlock();
         IoResult result = perform(pending.write);
-        if (pending.result)
-            *pending.result = std::move(result);
-        else if (!result && onFailure_)
+        if (pending.result) {
+            pending.result->set_value(std::move(result));
+            lock.lock();
+            if (onWritten_)
+                onWritten_();
+            lock.unlock();
+        } else if (!result && onFailure_) {
             onFailure_(result.error);
+        }
         lock.lock();
         busy_ = false;
         if (queue_.empty())
@@ -123,7 +139,7 @@ void ListWriter::run()
 IoResult ListWriter::perform(const ListWrite& write)
 {
     std::optional<FileIdentity> expected;
-    if (write.checked) {
+    if (write.target == ListWrite::Target::OwnFile) {
         const std::lock_guard lock(mutex_);
         if (const auto known = known_.find(write.path); known != known_.end())
             expected = known->second;

@@ -2,12 +2,14 @@
 
 #include "io/FileIdentity.h"
 #include "io/IoResult.h"
+#include "list/PendingWrite.h"
 
 #include <QString>
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,13 +21,15 @@
 struct ListWrite {
     enum class Kind { Replace, Append };
 
+    // The list's own file must still be the one last read or written here; a file that the user chose to
+    // export to is written whatever it holds.
+    enum class Target { OwnFile, ChosenFile };
+
     Kind kind = Kind::Replace;
     QString path;
     // The whole list, or the record to append.
     std::string bytes;
-    // Whether the file must still be the one last read or written here; an export to a file of the user's
-    // choice is not checked.
-    bool checked = true;
+    Target target = Target::OwnFile;
     // Added to the message when the write fails.
     QString failureNote;
 };
@@ -38,6 +42,7 @@ class ListWriter {
 public:
     // Told on the writing thread.
     using FailureHandler = std::function<void(const QString& message)>;
+    using WrittenHandler = std::function<void()>;
 
     ListWriter() = default;
     // Waits for the last write.
@@ -49,8 +54,13 @@ public:
     void runInBackground(FailureHandler onFailure);
     bool inBackground() const { return thread_.joinable(); }
 
+    // Told on the writing thread whenever a submitted write has ended, so that its result can be collected.
+    void setWrittenHandler(WrittenHandler onWritten);
+
     // In the background, queues the write and returns at once; otherwise writes and returns the result.
     IoResult queue(ListWrite write);
+    // As queue, but the result comes back through the pending write, not to the failure handler.
+    PendingWrite submit(ListWrite write);
     // Writes after every write before it, and returns the result.
     IoResult write(ListWrite write);
     // Returns once every write given so far has ended.
@@ -67,8 +77,8 @@ public:
 private:
     struct Pending {
         ListWrite write;
-        // Where a write whose result is awaited leaves it; a queued one reports a failure instead.
-        std::shared_ptr<std::optional<IoResult>> result;
+        // Where a submitted write leaves its result; a queued one reports a failure instead.
+        std::shared_ptr<std::promise<IoResult>> result;
     };
 
     IoResult perform(const ListWrite& write);
@@ -81,6 +91,7 @@ private:
     bool busy_ = false;
     bool stopping_ = false;
     FailureHandler onFailure_;
+    WrittenHandler onWritten_;
     std::map<QString, FileIdentity> known_;
     std::thread thread_;
 };

@@ -18,24 +18,16 @@ void WorkingList::importList(const QString& path)
     primaryCommandsEnabled_ = true;
 }
 
-IoResult WorkingList::makePrimary(bool confirmed)
+void WorkingList::bindToPrimary()
 {
-    if (!confirmed)
-        return IoResult::success();
-    const QString primary = listFile_.primaryListPath();
-    listFile_.setWorkingListPath(primary);
-    listFile_.setBoundListPath(primary);
-    IoResult result = listFile_.WriteListFile(list_, primary);
-    if (result.ok())
-        primaryCommandsEnabled_ = false;
-    return result;
+    bindToPrimaryFile();
+    primaryCommandsEnabled_ = false;
 }
 
-void WorkingList::bindToPrimary()
+void WorkingList::bindToPrimaryFile()
 {
     listFile_.setWorkingListPath(listFile_.primaryListPath());
     listFile_.setBoundListPath(listFile_.primaryListPath());
-    primaryCommandsEnabled_ = false;
 }
 
 void WorkingList::bindToExternal(const QString& working, const QString& bound)

@@ -27,15 +27,12 @@ public:
     // file is not read: the list shown and every write stay with the file loaded before until that load.
     void importList(const QString& path);
 
-    // Unless confirmed, nothing happens. Otherwise the list shown becomes the primary list: both paths are
-    // set to Data.sav first, then the list is written there. The external file is left alone and nothing is
-    // reloaded. The two commands are disabled when the write succeeds and stay enabled when it fails;
-    // Data.sav is the working list file in either case.
-    IoResult makePrimary(bool confirmed);
-
     // The paths and the two commands as a make primary leaves them, and as it found them; nothing is written.
-    // These take a make primary back and make it again.
+    // Making the list shown primary binds it to Data.sav and writes it there; the external file is left alone
+    // and nothing is reloaded.
     void bindToPrimary();
+    // Data.sav is the working and the bound list file; the two commands stay as they are.
+    void bindToPrimaryFile();
     void bindToExternal(const QString& working, const QString& bound);
 
     // Loads Data.sav as the working list and disables the two commands; the result tells what to report.

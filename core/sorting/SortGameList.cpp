@@ -287,7 +287,7 @@ int CompareSortKeys(std::string_view a, std::string_view b)
     return static_cast<int>(std::clamp<std::ptrdiff_t>(difference, INT_MIN, INT_MAX));
 }
 
-void SortGameList(GameList& list, Field key)
+std::vector<std::size_t> SortGameList(GameList& list, Field key)
 {
     const std::size_t count = list.count();
     const RankedKeys keys(list, key);
@@ -300,7 +300,7 @@ void SortGameList(GameList& list, Field key)
     // Keys all different, as titles mostly are, give the order at once.
     if (groupCount == count) {
         list.permuteFields(order);
-        return;
+        return order;
     }
 
     // For every game, how many games before it in the list have a smaller key.
@@ -319,4 +319,5 @@ void SortGameList(GameList& list, Field key)
         first = end;
     }
     list.permuteFields(order);
+    return order;
 }

@@ -3,6 +3,7 @@
 #include "list/GameRecord.h"
 
 #include <string_view>
+#include <vector>
 
 class GameList;
 
@@ -18,5 +19,6 @@ int CompareSortKeys(std::string_view a, std::string_view b);
 // exchanges the two games when row m holds a smaller key. That
 // sort is not stable (abc, ABC, A end as A, ABC, abc); this one gives the same order in O(n log n). Only
 // fields move: positions stay, the selection stays on its row, and the list gets one change notification.
-// Nothing is written to any file.
-void SortGameList(GameList& list, Field key);
+// Nothing is written to any file. Returns the order given to the games: game i received what game order[i]
+// held.
+std::vector<std::size_t> SortGameList(GameList& list, Field key);

@@ -1,5 +1,6 @@
 #include "SampleGames.h"
 #include "TestFiles.h"
+#include "document/ListDocument.h"
 #include "exchange/CsvImport.h"
 #include "exchange/CsvReader.h"
 #include "exchange/CsvWriter.h"
@@ -224,12 +225,12 @@ TEST_F(CsvFiles, RoundTripGivesTheSameListFile)
     }
     QDir().mkpath(path("target"));
     writeBytes(path("target/Data.sav"), "");
-    GameList list;
-    ListFile file(path("target"));
-    file.LoadListFile(list);
+    ListDocument document(path("target"));
+    document.reload();
+    const GameList& list = document.list();
     const CsvImport::Plan plan = CsvImport::plan(readBytes(exported), list);
     EXPECT_TRUE(plan.skipped.empty());
-    ASSERT_TRUE(CsvImport::apply(plan, list, file).ok());
+    ASSERT_TRUE(document.import(plan.games).ok());
     EXPECT_EQ(readBytes(path("target/Data.sav")), original);
     EXPECT_EQ(list.count(), 4u);
     EXPECT_EQ(list.position(3), 4u);
@@ -254,12 +255,12 @@ TEST_F(CsvFiles, ApplyAppendsAllGamesInOneWriteAfterTheList)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeBytes(path("Data.sav"), c.before);
-        GameList list;
-        ListFile file(folder.path());
-        file.LoadListFile(list);
+        ListDocument document(folder.path());
+        document.reload();
+        const GameList& list = document.list();
         const std::size_t before = list.count();
         const auto plan = CsvImport::plan("A,RPG,Normal,01.02.2003,1\r\nB,RPG,Normal,01.02.2003,1\r\n", list);
-        ASSERT_TRUE(CsvImport::apply(plan, list, file).ok());
+        ASSERT_TRUE(document.import(plan.games).ok());
         EXPECT_EQ(readBytes(path("Data.sav")), c.after);
         EXPECT_EQ(titles(list).back(), "B");
         EXPECT_EQ(list.position(list.count() - 1), before + 2);
@@ -270,14 +271,14 @@ TEST_F(CsvFiles, ApplyAppendsAllGamesInOneWriteAfterTheList)
 TEST_F(CsvFiles, FailedAppendLeavesTheListAsItWas)
 {
     writeBytes(path("Data.sav"), records({"X"}));
-    GameList list;
-    ListFile file(folder.path());
-    file.LoadListFile(list);
+    ListDocument document(folder.path());
+    document.reload();
+    const GameList& list = document.list();
     const auto plan = CsvImport::plan("A\r\n", list);
     ASSERT_EQ(plan.games.size(), 1u);
     QFile::remove(path("Data.sav"));
 
-    const IoResult result = CsvImport::apply(plan, list, file);
+    const IoResult result = document.import(plan.games);
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.error.contains(QStringLiteral("Data.sav")));
     EXPECT_EQ(titles(list), std::vector<Text>{"X"});

@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 #include "commands/EditGame.h"
+#include "document/ListDocument.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
@@ -130,14 +131,12 @@ TEST(EditGameDuplicate, TwoGamesSharingATitleCannotKeepIt)
     EXPECT_FALSE(EditGame::isDuplicate(list, 2, "Twin 2"));
 }
 
-TEST(EditGameStore, ReplacesTheFiveFieldsOfThatGameOnly)
+TEST(EditGameStore, GivesTheFiveFieldsInFieldOrder)
 {
-    GameList list = listOf({{"A", "RPG", "Easy", "d1", "1"}, {"B", "RTS", "Hard", "d2", "2"}});
-    EditGame::store(list, 1, {"", "", 5, "", 0});
-    EXPECT_EQ(list.game(1).fields, (GameFields{"", "", "Hardcore", "", "0"})) << "emptied texts stay empty";
-    EditGame::store(list, 1, {"New", "FPS", 6, "02.02.2002", 50});
-    EXPECT_EQ(list.game(1).fields, (GameFields{"New", "FPS", "Nightmare", "02.02.2002", "50"}));
-    EXPECT_EQ(list.game(0).fields, (GameFields{"A", "RPG", "Easy", "d1", "1"}));
+    EXPECT_EQ(EditGame::fieldsOf({"", "", 5, "", 0}), (GameFields{"", "", "Hardcore", "", "0"}))
+        << "emptied texts stay empty";
+    EXPECT_EQ(EditGame::fieldsOf({"New", "FPS", 6, "02.02.2002", 50}),
+              (GameFields{"New", "FPS", "Nightmare", "02.02.2002", "50"}));
 }
 
 TEST(EditGameStore, LoadingAndStoringUntouchedKeepsEveryLevelAndClampsDiscs)
@@ -146,8 +145,11 @@ TEST(EditGameStore, LoadingAndStoringUntouchedKeepsEveryLevelAndClampsDiscs)
     for (const auto& level : DifficultyLevels())
         list.append(list.count() + 1, {"T" + level, "G", level, "D", "7"});
     list.append(list.count() + 1, {"Odd", "G", "Insane", "D", "75"});
-    for (std::size_t i = 0; i < list.count(); ++i)
-        EditGame::store(list, i, EditGame::load(list, i));
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        const GameFields fields = EditGame::fieldsOf(EditGame::load(list, i));
+        for (const Field f : kFields)
+            list.setField(i, f, fields[static_cast<std::size_t>(f) - 1]);
+    }
     for (std::size_t i = 0; i < DifficultyLevels().size(); ++i) {
         EXPECT_EQ(list.field(i, Field::Difficulty), DifficultyLevels()[i]);
         EXPECT_EQ(list.field(i, Field::Discs), "7");
@@ -160,16 +162,17 @@ TEST(EditGameStore, SavedListFileIsRewrittenInListOrderAndRenumbered)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ListFile listFile(folder.path());
+    ListDocument document(folder.path());
+    ListFile& listFile = document.file();
+    GameList& list = document.list();
     writeBytes(listFile.primaryListPath(), std::string("A\r\ng\r\nEasy\r\nd\r\n1\r\nB\r\ng\r\nHard\r\nd\r\n2"
                                                        "\r\nC\r\ng\r\nNormal\r\nd\r\nx\r\n\x1A\x1A\0",
                                                        59));
-    GameList list;
-    ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
+    ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::Loaded);
     list.select(0);
-    list.removeSelected();
-    list.exchangeFields(0, 1);
-    ASSERT_EQ(list.position(0), 2u);
+    ASSERT_TRUE(document.removeSelected());
+    list.select(0);
+    ASSERT_TRUE(document.moveSelected(ListDocument::MoveDirection::Down));
 
     const auto index = EditGame::gameAt(list, 1);
     ASSERT_TRUE(index);
@@ -177,8 +180,8 @@ TEST(EditGameStore, SavedListFileIsRewrittenInListOrderAndRenumbered)
     EXPECT_EQ(values.discs, 0) << "a disc count that is not a number shows as 0";
     values.title = "C2";
     ASSERT_FALSE(EditGame::isDuplicate(list, *index, values.title));
-    EditGame::store(list, *index, values);
-    ASSERT_TRUE(listFile.RewriteListFile(list));
+    ASSERT_TRUE(document.edit(*index, EditGame::fieldsOf(values)));
+    ASSERT_TRUE(document.settle());
 
     EXPECT_EQ(readBytes(listFile.primaryListPath()),
               "C2\r\ng\r\nNormal\r\nd\r\n0\r\nB\r\ng\r\nHard\r\nd\r\n2\r\n");

@@ -1,6 +1,5 @@
 #include "SampleGames.h"
 #include "TestFiles.h"
-#include "commands/MainCommands.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 
@@ -74,8 +73,7 @@ TEST_F(EndMarkTest, AFileWithHiddenGamesIsGuardedUntilTheUserDecides)
     ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::HiddenAfterEnd);
     ASSERT_EQ(titles(list), (std::vector<Text>{"A", "B"}));
 
-    list.select(0);
-    EXPECT_FALSE(DeleteSelectedGame(list, listFile));
+    EXPECT_FALSE(listFile.RewriteListFile(list));
     EXPECT_FALSE(listFile.AppendListRecord({"N", "", "", "", ""}));
     EXPECT_FALSE(listFile.ClearListFile());
     EXPECT_FALSE(listFile.WriteListFile(list, path("Data.sav")));
@@ -97,7 +95,8 @@ TEST_F(EndMarkTest, GoingOnKeepsAFullCopyAndThenWritesTheGamesShown)
     EXPECT_FALSE(listFile.isGuarded(path("Data.sav")));
 
     list.select(1);
-    ASSERT_TRUE(DeleteSelectedGame(list, listFile));
+    list.removeSelected();
+    ASSERT_TRUE(listFile.RewriteListFile(list));
     EXPECT_EQ(readBytes(path("Data.sav")), records({"A", "C"}));
     EXPECT_EQ(readBytes(loaded.fullCopyPath), bytes) << "the copy stays as it was";
 

@@ -1,9 +1,9 @@
 #include "SampleGames.h"
 #include "TestFiles.h"
+#include "document/ListDocument.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/WorkingList.h"
-#include "sorting/SortGameList.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -24,18 +24,19 @@ struct ListFolder {
         writeBytes(path("Data.sav"), primaryBytes);
         writeBytes(path("ext.lu"), externalBytes);
         writeBytes(path("other.lu"), otherBytes);
-        listFile.LoadListFile(list);
+        document.reload();
     }
 
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
 
     // The window's refresh, as far as the list goes.
-    void refresh() { listFile.LoadListFile(list); }
+    void refresh() { document.reload(); }
 
     QTemporaryDir folder;
-    ListFile listFile{folder.path()};
-    GameList list;
-    WorkingList workingList{list, listFile};
+    ListDocument document{folder.path()};
+    GameList& list = document.list();
+    ListFile& listFile = document.file();
+    const WorkingList& workingList = document.workingList();
 };
 
 class WorkingListTest : public ::testing::Test, protected ListFolder {
@@ -169,31 +170,31 @@ TEST(WorkingList, StateTransitions)
         for (const Step step : c.steps) {
             switch (step) {
             case ImportExternal:
-                f.workingList.importList(f.path("ext.lu"));
+                f.document.chooseWorkingList(f.path("ext.lu"));
                 break;
             case ImportOther:
-                f.workingList.importList(f.path("other.lu"));
+                f.document.chooseWorkingList(f.path("other.lu"));
                 break;
             case ImportDataSav:
-                f.workingList.importList(f.path("Data.sav"));
+                f.document.chooseWorkingList(f.path("Data.sav"));
                 break;
             case Refresh:
                 f.refresh();
                 break;
             case MakePrimaryYes:
-                ASSERT_TRUE(f.workingList.makePrimary(true).ok());
+                ASSERT_TRUE(f.document.makePrimary().ok());
                 break;
             case MakePrimaryNo:
-                ASSERT_TRUE(f.workingList.makePrimary(false).ok());
+                // Declined: the window asks, and nothing reaches the list.
                 break;
             case BackToPrimary:
-                f.workingList.backToPrimary();
+                f.document.backToPrimary();
                 break;
             case Export:
                 ASSERT_TRUE(f.workingList.exportList(f.path("out.lu")).ok());
                 break;
             case SortByTitle:
-                SortGameList(f.list, Field::Title);
+                f.document.sort(Field::Title);
                 break;
             }
         }
@@ -221,7 +222,7 @@ TEST_F(WorkingListTest, ExportOfAnEmptyListIsAnEmptyFile)
 
 TEST_F(WorkingListTest, ExportOfASortedListWritesTheSortedOrderAndLeavesDataSav)
 {
-    SortGameList(list, Field::Title);
+    document.sort(Field::Title);
     ASSERT_TRUE(workingList.exportList(path("out.lu")).ok());
     EXPECT_EQ(readBytes(path("out.lu")), records({"P1", "P2"}));
     EXPECT_EQ(readBytes(path("Data.sav")), primaryBytes);
@@ -237,7 +238,7 @@ TEST_F(WorkingListTest, ExportIntoAMissingFolderFailsAndWritesNothing)
 
 TEST_F(WorkingListTest, AnAddAfterAnImportGoesToTheFileLoadedBefore)
 {
-    workingList.importList(path("ext.lu"));
+    document.chooseWorkingList(path("ext.lu"));
     ASSERT_TRUE(listFile.AppendListRecord({"New", "RPG", "Normal", "01.02.2003", "1"}).ok());
     EXPECT_EQ(readBytes(path("Data.sav")), primaryBytes + record("New"));
     EXPECT_EQ(readBytes(path("ext.lu")), externalBytes);
@@ -248,7 +249,7 @@ TEST_F(WorkingListTest, AnAddAfterAnImportGoesToTheFileLoadedBefore)
 TEST_F(WorkingListTest, ADeleteAfterImportAndRefreshRewritesTheExternalFileOnly)
 {
     writeBytes(path("ext.lu"), records({"E1", "E2", "E3"}));
-    workingList.importList(path("ext.lu"));
+    document.chooseWorkingList(path("ext.lu"));
     refresh();
     list.select(1);
     list.removeSelected();
@@ -259,9 +260,9 @@ TEST_F(WorkingListTest, ADeleteAfterImportAndRefreshRewritesTheExternalFileOnly)
 
 TEST_F(WorkingListTest, AfterMakePrimaryEveryWriteAndRefreshUsesDataSav)
 {
-    workingList.importList(path("ext.lu"));
+    document.chooseWorkingList(path("ext.lu"));
     refresh();
-    ASSERT_TRUE(workingList.makePrimary(true).ok());
+    ASSERT_TRUE(document.makePrimary().ok());
     ASSERT_TRUE(listFile.AppendListRecord({"New", "RPG", "Normal", "01.02.2003", "1"}).ok());
     EXPECT_EQ(readBytes(path("Data.sav")), externalBytes + record("New"));
     EXPECT_EQ(readBytes(path("ext.lu")), externalBytes);
@@ -271,10 +272,10 @@ TEST_F(WorkingListTest, AfterMakePrimaryEveryWriteAndRefreshUsesDataSav)
 
 TEST_F(WorkingListTest, BackToPrimaryKeepsTheChangesMadeToTheImportedFile)
 {
-    workingList.importList(path("ext.lu"));
+    document.chooseWorkingList(path("ext.lu"));
     refresh();
     ASSERT_TRUE(listFile.AppendListRecord({"E2", "RPG", "Normal", "01.02.2003", "1"}).ok());
-    EXPECT_EQ(workingList.backToPrimary().outcome, ListFile::LoadOutcome::Loaded);
+    EXPECT_EQ(document.backToPrimary().outcome, ListFile::LoadOutcome::Loaded);
     EXPECT_EQ(titles(list), (std::vector<Text>{"P2", "P1"}));
     EXPECT_FALSE(workingList.primaryCommandsEnabled());
     EXPECT_EQ(readBytes(path("ext.lu")), records({"E1", "E2"}));
@@ -282,10 +283,10 @@ TEST_F(WorkingListTest, BackToPrimaryKeepsTheChangesMadeToTheImportedFile)
 
 TEST_F(WorkingListTest, BackToPrimaryCreatesAMissingDataSav)
 {
-    workingList.importList(path("ext.lu"));
+    document.chooseWorkingList(path("ext.lu"));
     refresh();
     ASSERT_TRUE(QFile::remove(path("Data.sav")));
-    EXPECT_EQ(workingList.backToPrimary().outcome, ListFile::LoadOutcome::Created);
+    EXPECT_EQ(document.backToPrimary().outcome, ListFile::LoadOutcome::Created);
     EXPECT_TRUE(list.isEmpty());
     EXPECT_EQ(readBytes(path("Data.sav")), "");
     EXPECT_FALSE(workingList.primaryCommandsEnabled());
@@ -293,13 +294,13 @@ TEST_F(WorkingListTest, BackToPrimaryCreatesAMissingDataSav)
 
 TEST_F(WorkingListTest, AFailedMakePrimaryBindsToDataSavAndKeepsTheItemsEnabled)
 {
-    workingList.importList(path("ext.lu"));
+    document.chooseWorkingList(path("ext.lu"));
     refresh();
     // A folder in the place of Data.sav cannot be replaced by a file.
     ASSERT_TRUE(QFile::remove(path("Data.sav")));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Data.sav")));
 
-    const IoResult result = workingList.makePrimary(true);
+    const IoResult result = document.makePrimary();
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_EQ(listFile.workingListPath(), path("Data.sav"));

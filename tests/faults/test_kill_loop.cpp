@@ -304,26 +304,29 @@ TEST(KillLoop, ABackgroundWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
         if (hardLinked) {
             ASSERT_EQ(::link(QFile::encodeName(dataSav).constData(), QFile::encodeName(link).constData()), 0);
         }
-        killWhileWriting(
-            {folder.path(), QStringLiteral("Data.sav"),
-             [&](bool useFirst) {
-                 ListWriter writer;
-                 bool failed = false;
-                 writer.runInBackground([&failed](const QString&) { failed = true; });
-                 writer.remember(dataSav, FileIdentity::ofPath(dataSav));
-                 writer.queue({ListWrite::Kind::Replace, dataSav, contents[useFirst ? 0 : 1], true, {}});
-                 writer.waitUntilWritten();
-                 return !failed;
-             },
-             [&]() -> testing::AssertionResult {
-                 const std::string held = readBytes(dataSav);
-                 if (held != contents[0] && held != contents[1])
-                     return testing::AssertionFailure() << "Data.sav holds neither list";
-                 if (hardLinked && readBytes(link) != held)
-                     return testing::AssertionFailure() << "the other name sees another list";
-                 return testing::AssertionSuccess();
-             },
-             hardLinked ? QStringList{QStringLiteral("backup.lu")} : QStringList{}});
+        killWhileWriting({folder.path(), QStringLiteral("Data.sav"),
+                          [&](bool useFirst) {
+                              ListWriter writer;
+                              bool failed = false;
+                              writer.runInBackground([&failed](const QString&) { failed = true; });
+                              writer.remember(dataSav, FileIdentity::ofPath(dataSav));
+                              writer.queue({ListWrite::Kind::Replace,
+                                            dataSav,
+                                            contents[useFirst ? 0 : 1],
+                                            ListWrite::Target::OwnFile,
+                                            {}});
+                              writer.waitUntilWritten();
+                              return !failed;
+                          },
+                          [&]() -> testing::AssertionResult {
+                              const std::string held = readBytes(dataSav);
+                              if (held != contents[0] && held != contents[1])
+                                  return testing::AssertionFailure() << "Data.sav holds neither list";
+                              if (hardLinked && readBytes(link) != held)
+                                  return testing::AssertionFailure() << "the other name sees another list";
+                              return testing::AssertionSuccess();
+                          },
+                          hardLinked ? QStringList{QStringLiteral("backup.lu")} : QStringList{}});
     }
 }
 

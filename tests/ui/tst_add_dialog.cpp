@@ -2,7 +2,7 @@
 #include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "Unit6/TForm6.h"
-#include "history/ListHistory.h"
+#include "document/ListDocument.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "options/ControlColours.h"
@@ -31,8 +31,9 @@ const QColor kNavy(0, 0, 128);
 // One dialog over a main window, with its list and list file in a fresh folder.
 struct Fixture {
     QTemporaryDir folder;
-    GameList list;
-    ListFile listFile{folder.path()};
+    ListDocument document{folder.path()};
+    GameList& list = document.list();
+    ListFile& listFile = document.file();
     ScriptedDialogs dialogs;
     QWidget mainWindow;
     std::unique_ptr<TForm6> form;
@@ -40,10 +41,10 @@ struct Fixture {
     explicit Fixture(const QByteArray& listBytes)
     {
         writeFileBytes(listFile.primaryListPath(), listBytes);
-        listFile.LoadListFile(list);
+        document.reload();
         mainWindow.resize(769, 437);
         mainWindow.show();
-        form = std::make_unique<TForm6>(&mainWindow, list, listFile, dialogs);
+        form = std::make_unique<TForm6>(&mainWindow, document, dialogs);
     }
 
     QByteArray fileBytes() const { return readFileBytes(listFile.boundListPath()); }
@@ -253,8 +254,7 @@ void AddDialogTest::anAddedGameIsRecordedForUndo()
 {
     const QByteArray first = "Abc\r\nRPG\r\nNormal\r\n01.02.2003\r\n2\r\n";
     startWith(first);
-    ListHistory history(fixture_->list, fixture_->listFile);
-    fixture_->form->recordChangesIn(&history);
+    ListDocument& history = fixture_->document;
     open();
     fillComplete(QStringLiteral("Дом"));
     clickAdd();

@@ -192,16 +192,16 @@ void CsvCommandsTest::aFailedAppendIsReportedAndTheListKept()
     dialogs.fileAnswers = {path("in.csv")};
     dialogs.yesNoAnswers = {true};
     QVERIFY(QFile::remove(path("Data.sav")));
-    // Another program removed the list file; the user chooses to write all the same. The games show at once,
-    // and the failed write says that the list shown and the file differ.
+    // Another program removed the list file; the user chooses to write all the same. The write fails, and the
+    // list is as it was.
     dialogs.changedFileAnswers = {ChangedFileAnswer::WriteOver};
     item("ImportCsv")->trigger();
     settleListWrites(*window);
     const ScriptedDialogs::Shown* error = dialogs.last(ScriptedDialogs::Kind::Error);
     QVERIFY(error);
     QVERIFY(error->text.contains(QStringLiteral("Data.sav")));
-    QVERIFY(error->text.contains(QStringLiteral("различаются")));
-    QCOMPARE(rows(), 2);
+    QVERIFY(error->text.contains(QStringLiteral("остались прежними")));
+    QCOMPARE(rows(), 1);
     QVERIFY(!QFile::exists(path("Data.sav")));
 
     // A file that cannot be read is told with its name.

@@ -3,7 +3,7 @@
 #include "FindControl.h"
 #include "ScriptedDialogs.h"
 #include "Unit4/TForm4.h"
-#include "history/ListHistory.h"
+#include "document/ListDocument.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
@@ -100,8 +100,9 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> folder_;
-    std::unique_ptr<GameList> list_;
-    std::unique_ptr<ListFile> listFile_;
+    std::unique_ptr<ListDocument> document_;
+    GameList* list_ = nullptr;
+    ListFile* listFile_ = nullptr;
     std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<QWidget> main_;
     std::unique_ptr<TForm4> form_;
@@ -111,15 +112,16 @@ void EditDialogTest::init()
 {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
-    list_ = std::make_unique<GameList>();
-    listFile_ = std::make_unique<ListFile>(folder_->path());
+    document_ = std::make_unique<ListDocument>(folder_->path());
+    list_ = &document_->list();
+    listFile_ = &document_->file();
     dialogs_ = std::make_unique<ScriptedDialogs>();
     main_ = std::make_unique<QWidget>();
     main_->resize(761, 391);
     FormActivation::track(main_.get());
     main_->show();
     activateMainWindow();
-    form_ = std::make_unique<TForm4>(main_.get(), *list_, *listFile_, *dialogs_);
+    form_ = std::make_unique<TForm4>(main_.get(), *document_, *dialogs_);
 }
 
 void EditDialogTest::cleanup()
@@ -127,15 +129,14 @@ void EditDialogTest::cleanup()
     form_.reset();
     main_.reset();
     dialogs_.reset();
-    listFile_.reset();
-    list_.reset();
+    document_.reset();
     folder_.reset();
 }
 
 void EditDialogTest::loadList(const std::string& fileBytes)
 {
     QVERIFY(writeFileBytes(listFile_->primaryListPath(), bytes(fileBytes)));
-    QCOMPARE(listFile_->LoadListFile(*list_).outcome, ListFile::LoadOutcome::Loaded);
+    QCOMPARE(document_->reload().outcome, ListFile::LoadOutcome::Loaded);
 }
 
 void EditDialogTest::open()
@@ -326,8 +327,7 @@ void EditDialogTest::aSavedChangeIsRecordedForUndo()
 {
     loadList(kThreeGames);
     const QByteArray before = dataSav();
-    ListHistory history(*list_, *listFile_);
-    form_->recordChangesIn(&history);
+    ListDocument& history = *document_;
     list_->select(1);
     open();
     clickOk();
@@ -490,10 +490,11 @@ void EditDialogTest::failedRewriteIsReportedAndTheDialogStaysOpen()
     clickOk();
     QCOMPARE(dialogs_->count(ScriptedDialogs::Kind::Error), 1);
     QVERIFY(dialogs_->last(ScriptedDialogs::Kind::Error)->text.contains(QStringLiteral("Data.sav")));
-    QVERIFY(dialogs_->last(ScriptedDialogs::Kind::Error)->text.contains(QStringLiteral("«Обновить» (F5)")));
+    QVERIFY(dialogs_->last(ScriptedDialogs::Kind::Error)->text.contains(QStringLiteral("остались прежними")));
     QVERIFY(form_->isVisible());
     QVERIFY(WindowInput::isRefused(main_.get()));
-    QCOMPARE(bytes(list_->field(0, Field::Title)), QByteArray("Doom 2"));
+    QCOMPARE(Edit1()->text(), QStringLiteral("Doom 2"));
+    QCOMPARE(bytes(list_->field(0, Field::Title)), QByteArray("Doom"));
     QCOMPARE(dataSav(), bytes(kThreeGames));
 }
 

@@ -378,7 +378,7 @@ void MainWindowTest::childWindowsMakeTheMainWindowRefuseInputUntilTheyClose()
 {
     start(record("A") + record("B"));
     TForm2 statistics(window.get(), window->gameList(), dialogs);
-    TForm6 add(window.get(), window->gameList(), window->listFile(), dialogs);
+    TForm6 add(window.get(), window->document(), dialogs);
     auto* title = findControl<QLineEdit>(&add, "Edit1");
     // The add command puts the focus into the title field, whichever field had it when the dialog closed.
     findControl<QWidget>(&add, "ComboBox1")->setFocus();
@@ -606,7 +606,7 @@ void MainWindowTest::failedWriteIsReportedAndTheFileKept()
     settle();
     QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 1);
     QVERIFY(dialogs.last(ScriptedDialogs::Kind::Error)->text.contains(QStringLiteral("list.lu")));
-    QCOMPARE(window->gameList().count(), 1u); // the game stays removed from the list shown
+    QCOMPARE(window->gameList().count(), 2u); // the game is back in the list shown
     QCOMPARE(writtenBytes(folder->filePath(QStringLiteral("gone"))), QByteArray("not a folder"));
 }
 
@@ -926,12 +926,21 @@ void MainWindowTest::undoAndRedoFollowEveryCommand()
     QVERIFY(shownAfter != shownBefore);
     QVERIFY(undo->isEnabled());
     QVERIFY(!redo->isEnabled());
+    // The items say what they would take back or make again.
+    const QString step = undo->text().section(QStringLiteral(": "), 1);
+    const QString expected = command == 1   ? QStringLiteral("очистка списка")
+                             : command == 2 ? QStringLiteral("перемещение «C»")
+                                            : QStringLiteral("удаление «");
+    QVERIFY2(step.startsWith(expected), qPrintable(undo->text()));
+    QCOMPARE(redo->text(), QStringLiteral("Повторить"));
 
     QTest::keyClick(window->listView(), Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    QCOMPARE(redo->text(), QStringLiteral("Повторить: ") + step);
     QCOMPARE(titles(), shownBefore);
     // After a sort the file takes the order shown.
     QCOMPARE(writtenBytes(dataSav()), command == 3 ? record("A") + record("B") + record("C") : fileBefore);
-    QVERIFY(!undo->isEnabled());
+    QCOMPARE(undo->isEnabled(), command == 3); // the sort is taken back next
     QVERIFY(redo->isEnabled());
     QVERIFY(find<QPushButton>("BitBtn1")->isEnabled());
 
@@ -979,6 +988,7 @@ void MainWindowTest::aFailedUndoIsReportedAndCanBeTriedAgain()
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("Data.sav")));
     dialogs.changedFileAnswers = {ChangedFileAnswer::WriteOver, ChangedFileAnswer::WriteOver};
     find<QAction>("N32")->trigger();
+    settle();
     QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 1);
     QCOMPARE(titles(), QStringList{QStringLiteral("1 B")});
     QVERIFY(find<QAction>("N32")->isEnabled());
@@ -986,6 +996,7 @@ void MainWindowTest::aFailedUndoIsReportedAndCanBeTriedAgain()
     QVERIFY(QDir(folder->path()).rmdir(QStringLiteral("Data.sav")));
     QVERIFY(writeFileBytes(dataSav(), record("B")));
     find<QAction>("N32")->trigger();
+    settle();
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 A"), QStringLiteral("2 B")}));
     QCOMPARE(writtenBytes(dataSav()), record("A") + record("B"));
     QCOMPARE(dialogs.count(ScriptedDialogs::Kind::ChangedFile), 2);

@@ -2,9 +2,9 @@
 
 #include "TForm1.h"
 
+#include "document/ListDocument.h"
 #include "exchange/CsvImport.h"
 #include "exchange/CsvWriter.h"
-#include "history/ImportedGames.h"
 #include "io/RegularFile.h"
 #include "widgets/Dialogs.h"
 
@@ -26,11 +26,10 @@ FileDialogOptions csvFileDialog(const QString& title, const QString& lastChosen)
 
 } // namespace
 
-CsvCommands::CsvCommands(TForm1& window, Dialogs& dialogs, GameList& list, ListFile& file)
+CsvCommands::CsvCommands(TForm1& window, Dialogs& dialogs, ListDocument& document)
     : window_(window)
     , dialogs_(dialogs)
-    , list_(list)
-    , file_(file)
+    , document_(document)
 {}
 
 void CsvCommands::exportCsv()
@@ -40,7 +39,7 @@ void CsvCommands::exportCsv()
     if (!path)
         return;
     lastFile_ = *path;
-    const IoResult written = CsvWriter::ExportCsvFile(list_, *path);
+    const IoResult written = CsvWriter::ExportCsvFile(document_.list(), *path);
     if (!written)
         dialogs_.reportError(&window_, written.error);
 }
@@ -58,7 +57,7 @@ void CsvCommands::importCsv()
                                            .arg(QDir::toNativeSeparators(*path), readFailureReason(reading)));
         return;
     }
-    const CsvImport::Plan plan = CsvImport::plan(bytes, list_);
+    const CsvImport::Plan plan = CsvImport::plan(bytes, document_.list());
     const QString summary = CsvImport::summary(plan, *path);
     if (plan.games.empty()) {
         dialogs_.tell(&window_, kImportCaption, summary, MessageIcon::Information);
@@ -67,11 +66,9 @@ void CsvCommands::importCsv()
     if (!dialogs_.askYesNo(&window_, kImportCaption, summary, MessageIcon::Question) ||
         !window_.mayWriteList())
         return;
-    const std::size_t firstIndex = list_.count();
-    const IoResult appended = CsvImport::apply(plan, list_, file_);
-    if (!appended) {
+    IoResult appended = document_.import(plan.games);
+    if (appended)
+        appended = document_.settle();
+    if (!appended)
         dialogs_.reportError(&window_, appended.error);
-        return;
-    }
-    window_.history().record(std::make_unique<ImportedGames>(firstIndex, plan.games));
 }

@@ -3,8 +3,7 @@
 #include <QString>
 
 class Dialogs;
-class GameList;
-class ListFile;
+class ListDocument;
 class TForm1;
 
 // The main window's commands "Экспорт в CSV…" and "Импорт из CSV…": the list shown to a spreadsheet's CSV
@@ -12,7 +11,7 @@ class TForm1;
 // import is one step of the main window's undo history.
 class CsvCommands {
 public:
-    CsvCommands(TForm1& window, Dialogs& dialogs, GameList& list, ListFile& file);
+    CsvCommands(TForm1& window, Dialogs& dialogs, ListDocument& document);
 
     void exportCsv();
     void importCsv();
@@ -20,8 +19,7 @@ public:
 private:
     TForm1& window_;
     Dialogs& dialogs_;
-    GameList& list_;
-    ListFile& file_;
+    ListDocument& document_;
     // Both dialogs offer the file chosen last in either.
     QString lastFile_;
 };

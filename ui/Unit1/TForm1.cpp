@@ -5,11 +5,7 @@
 #include "Unit2/TForm2.h"
 #include "Unit4/TForm4.h"
 #include "Unit6/TForm6.h"
-#include "commands/MainCommands.h"
-#include "history/MadePrimary.h"
 #include "options/TForm5.h"
-#include "sorting/MoveGame.h"
-#include "sorting/SortGameList.h"
 #include "unit3/TForm3.h"
 #include "widgets/ChangedListQuestion.h"
 #include "widgets/ChildWindow.h"
@@ -47,11 +43,11 @@ FileDialogOptions listFileDialog(const QString& title, const QString& lastChosen
 TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     : QMainWindow(parent)
     , dialogs_(dialogs)
-    , listFile_(programFolder)
-    , workingList_(gameList_, listFile_)
+    , document_(programFolder)
+    , gameList_(document_.list())
+    , listFile_(document_.file())
     , enabling_(gameList_)
-    , history_(gameList_, listFile_)
-    , csv_(*this, dialogs, gameList_, listFile_)
+    , csv_(*this, dialogs, document_)
 {
     setObjectName(QStringLiteral("Form1"));
     createControls();
@@ -63,13 +59,17 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     FormActivation::track(this);
     gameList_.setInsertionHandler([this](std::size_t count) { ListView1Insert(count); });
     applyCommandStates();
-    history_.setChangeHandler([this] { applyHistoryStates(); });
+    document_.setChangeHandler([this] { applyHistoryStates(); });
     applyHistoryStates();
-    // The list is written on a thread of its own while the window goes on; a failure is told as soon as it is
-    // known.
+    // The list is written on a thread of its own while the window goes on; each write's result is collected
+    // as soon as it is known, and a failure told.
     listFile_.writer().runInBackground([this](const QString& message) {
         QMetaObject::invokeMethod(
             this, [this, message] { dialogs_.reportError(this, message); }, Qt::QueuedConnection);
+    });
+    listFile_.writer().setWrittenHandler([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { settleWrites(); }, Qt::QueuedConnection);
     });
     watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { tellOfOutsideChange(); });
@@ -79,14 +79,16 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
 
 TForm1::~TForm1()
 {
-    listFile_.writer().waitUntilWritten();
+    listFile_.writer().setWrittenHandler({});
+    document_.settle();
     gameList_.setInsertionHandler({});
-    history_.setChangeHandler({});
+    document_.setChangeHandler({});
 }
 
 // The window closes once the last write is on the disk, and after telling how it ended.
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    settleWrites();
     listFile_.writer().waitUntilWritten();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     QMainWindow::closeEvent(event);
@@ -94,8 +96,15 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::mayWriteList()
 {
-    return ChangedListQuestion::ask(this, dialogs_, listFile_, gameList_, [this] { reloadList(); }) ==
+    return ChangedListQuestion::ask(this, dialogs_, document_, [this] { reloadList(); }) ==
            ChangedListQuestion::Verdict::Write;
+}
+
+// A write that went on in the background has ended: its change is kept, or taken back and the failure told.
+void TForm1::settleWrites()
+{
+    if (document_.isSettling())
+        afterRemoval(document_.settle());
 }
 
 void TForm1::watchBoundFile()
@@ -170,7 +179,6 @@ void TForm1::reportIfFailed(const IoResult& result)
 // once, when it is loaded; one whose end mark hides more games asks whether to go on with the games shown.
 void TForm1::answerLoad(const ListFile::LoadResult& loaded)
 {
-    history_.startNew();
     if (loaded.outcome == ListFile::LoadOutcome::HiddenAfterEnd) {
         if (dialogs_.askYesNo(this, QStringLiteral("Метка конца списка"), loaded.problem,
                               MessageIcon::Warning))
@@ -181,30 +189,52 @@ void TForm1::answerLoad(const ListFile::LoadResult& loaded)
         dialogs_.reportError(this, loaded.problem);
 }
 
+// The items name what they would take back or make again: "Отменить: удаление «Quake»".
 void TForm1::applyHistoryStates()
 {
-    N32->setEnabled(history_.canUndo());
-    N33->setEnabled(history_.canRedo());
+    const auto name = [](const QString& command, const QString& step) {
+        return step.isEmpty() ? command : QStringLiteral("%1: %2").arg(command, step);
+    };
+    const QString undo = name(QStringLiteral("Отменить"), document_.undoName());
+    const QString redo = name(QStringLiteral("Повторить"), document_.redoName());
+    N32->setEnabled(document_.canUndo());
+    N33->setEnabled(document_.canRedo());
+    N32->setText(undo);
+    N33->setText(redo);
+    N32->setStatusTip(undo);
+    N33->setStatusTip(redo);
+    N32->setToolTip(undo);
+    N33->setToolTip(redo);
 }
 
 void TForm1::N32Click()
 {
-    if (history_.canUndo() && mayWriteList())
-        afterHistoryStep(history_.undo());
+    if (document_.canUndo() && mayWriteList()) {
+        afterRemoval(document_.undo());
+        watchBoundFile();
+    }
 }
 
 void TForm1::N33Click()
 {
-    if (history_.canRedo() && mayWriteList())
-        afterHistoryStep(history_.redo());
+    if (document_.canRedo() && mayWriteList()) {
+        afterRemoval(document_.redo());
+        watchBoundFile();
+    }
 }
 
-// A step may empty the list, as a delete does, or take a make primary back or make it again.
-void TForm1::afterHistoryStep(const IoResult& result)
+// A change may bind the list to another file, as make primary does; a failed one has put everything back.
+// A delete, a clear or a step taken back or made again may have emptied the list.
+void TForm1::afterRemoval(const IoResult& result)
 {
     if (gameList_.isEmpty())
         enabling_.disableGameCommands();
-    enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
+    afterListChange(result);
+}
+
+void TForm1::afterListChange(const IoResult& result)
+{
+    enabling_.setListCommandsEnabled(document_.workingList().primaryCommandsEnabled());
     applyCommandStates();
     reportIfFailed(result);
 }
@@ -253,17 +283,8 @@ void TForm1::N2Click()
 
 void TForm1::BitBtn1Click()
 {
-    if (gameList_.selectedCount() != 1 || !mayWriteList())
-        return;
-    const IoResult result = DeleteSelectedGame(gameList_, listFile_, &history_);
-    if (!result) {
-        reportIfFailed(result);
-        return;
-    }
-    if (gameList_.isEmpty()) {
-        enabling_.disableGameCommands();
-        applyCommandStates();
-    }
+    if (document_.canRemoveSelected() && mayWriteList())
+        afterRemoval(document_.removeSelected());
 }
 
 void TForm1::N7Click()
@@ -277,13 +298,10 @@ void TForm1::N7Click()
     }
     if (!mayWriteList())
         return;
-    const IoResult result = ClearGameList(gameList_, listFile_, &history_);
-    if (!result) {
-        reportIfFailed(result);
-        return;
-    }
-    enabling_.disableGameCommands();
-    applyCommandStates();
+    IoResult result = document_.clear();
+    if (result)
+        result = document_.settle();
+    afterRemoval(result);
 }
 
 void TForm1::N31Click()
@@ -294,8 +312,9 @@ void TForm1::N31Click()
 // The list from its file again, as it is now: the sort mark goes, and a new history starts.
 void TForm1::reloadList()
 {
+    reportIfFailed(document_.settle());
     setSortMark(std::nullopt);
-    answerLoad(listFile_.LoadListFile(gameList_));
+    answerLoad(document_.reload());
     watchBoundFile();
 }
 
@@ -312,7 +331,8 @@ void TForm1::setSortMark(std::optional<Field> key)
 
 void TForm1::sortBy(Field key)
 {
-    SortGameList(gameList_, key);
+    reportIfFailed(document_.settle());
+    document_.sort(key);
     setSortMark(key);
 }
 
@@ -331,16 +351,19 @@ void TForm1::ListView1ColumnClick(int column)
 
 void TForm1::Image3Click()
 {
-    if (gameList_.selectedCount() == 1 && !mayWriteList())
-        return;
-    reportIfFailed(MoveGameDown(gameList_, listFile_, &history_));
+    moveSelected(ListDocument::MoveDirection::Down);
 }
 
 void TForm1::Image4Click()
 {
-    if (gameList_.selectedCount() == 1 && !mayWriteList())
-        return;
-    reportIfFailed(MoveGameUp(gameList_, listFile_, &history_));
+    moveSelected(ListDocument::MoveDirection::Up);
+}
+
+// A move that has nowhere to go asks nothing and writes nothing.
+void TForm1::moveSelected(ListDocument::MoveDirection direction)
+{
+    if (document_.canMoveSelected(direction) && mayWriteList())
+        afterListChange(document_.moveSelected(direction));
 }
 
 void TForm1::N20Click()
@@ -350,7 +373,7 @@ void TForm1::N20Click()
     if (!path)
         return;
     lastExportFile_ = *path;
-    reportIfFailed(workingList_.exportList(*path));
+    reportIfFailed(document_.workingList().exportList(*path));
 }
 
 void TForm1::N21Click()
@@ -360,8 +383,8 @@ void TForm1::N21Click()
     if (!path)
         return;
     lastImportFile_ = *path;
-    workingList_.importList(*path);
-    enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
+    document_.chooseWorkingList(*path);
+    enabling_.setListCommandsEnabled(document_.workingList().primaryCommandsEnabled());
     applyCommandStates();
 }
 
@@ -373,23 +396,18 @@ void TForm1::N22Click()
         MessageIcon::Question);
     if (!confirmed)
         return;
-    // Data.sav's games are kept first, so that the step can give them back.
-    std::unique_ptr<MadePrimary> step = MadePrimary::before(workingList_, listFile_);
-    const IoResult result = workingList_.makePrimary(true);
-    if (result && step)
-        history_.record(std::move(step));
-    else
-        history_.startNew();
-    enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
-    applyCommandStates();
+    IoResult result = document_.makePrimary();
+    if (result)
+        result = document_.settle();
+    afterListChange(result);
     watchBoundFile();
-    reportIfFailed(result);
 }
 
 void TForm1::N23Click()
 {
-    const ListFile::LoadResult loaded = workingList_.backToPrimary();
-    enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
+    reportIfFailed(document_.settle());
+    const ListFile::LoadResult loaded = document_.backToPrimary();
+    enabling_.setListCommandsEnabled(document_.workingList().primaryCommandsEnabled());
     applyCommandStates();
     watchBoundFile();
     answerLoad(loaded);

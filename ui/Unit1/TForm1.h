@@ -2,11 +2,8 @@
 
 #include "CsvCommands.h"
 #include "commands/CommandEnabling.h"
-#include "history/ListHistory.h"
+#include "document/ListDocument.h"
 #include "io/FileIdentity.h"
-#include "list/GameList.h"
-#include "list/ListFile.h"
-#include "list/WorkingList.h"
 #include "widgets/ReportListView.h"
 
 #include <QMainWindow>
@@ -52,10 +49,10 @@ public:
 
     void setChildWindows(const ChildWindows& children) { children_ = children; }
 
+    // The list shown with its file and history: every change of the list goes through it.
+    ListDocument& document() { return document_; }
     GameList& gameList() { return gameList_; }
     ListFile& listFile() { return listFile_; }
-    // The undo history of the list shown, where the add and edit dialogs record their changes.
-    ListHistory& history() { return history_; }
     Dialogs& dialogs() { return dialogs_; }
     QTableView* listView() const { return ListView1; }
     // The tray icon with its menu, the taskbar button and the window-state commands (TForm1Tray.cpp).
@@ -117,7 +114,10 @@ private:
     void openChild(ChildWindow* child);
     void reportIfFailed(const IoResult& result);
     void answerLoad(const ListFile::LoadResult& loaded);
-    void afterHistoryStep(const IoResult& result);
+    void afterListChange(const IoResult& result);
+    void afterRemoval(const IoResult& result);
+    void moveSelected(ListDocument::MoveDirection direction);
+    void settleWrites();
     void applyHistoryStates();
     void applyCommandStates();
     void setSortMark(std::optional<Field> key);
@@ -125,11 +125,10 @@ private:
     void showArrowFrames(bool down, bool up);
 
     Dialogs& dialogs_;
-    GameList gameList_;
-    ListFile listFile_;
-    WorkingList workingList_;
+    ListDocument document_;
+    GameList& gameList_;
+    ListFile& listFile_;
     CommandEnabling enabling_;
-    ListHistory history_;
     ChildWindows children_;
     CsvCommands csv_;
     // Each list file dialog offers the file last chosen in it.

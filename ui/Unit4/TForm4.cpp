@@ -1,8 +1,7 @@
 #include "TForm4.h"
 
 #include "commands/EntryRules.h"
-#include "history/EditedGame.h"
-#include "history/ListHistory.h"
+#include "document/ListDocument.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
@@ -69,10 +68,10 @@ Text listText(const QString& shown, const Text& stored)
 
 } // namespace
 
-TForm4::TForm4(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dialogs& dialogs)
+TForm4::TForm4(QWidget* mainWindow, ListDocument& document, Dialogs& dialogs)
     : ChildWindow(mainWindow)
-    , gameList_(gameList)
-    , listFile_(listFile)
+    , document_(document)
+    , gameList_(document.list())
     , dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("Form4"));
@@ -277,16 +276,13 @@ void TForm4::BitBtn1Click()
                       QStringLiteral("Такая игра уже присутствует в списке"), MessageIcon::None);
         return;
     }
-    if (ChangedListQuestion::ask(this, dialogs_, listFile_, gameList_, reloadList_) !=
+    if (ChangedListQuestion::ask(this, dialogs_, document_, reloadList_) !=
         ChangedListQuestion::Verdict::Write)
         return;
-    GameFields before = gameList_.game(*index).fields;
-    EditGame::store(gameList_, *index, values);
-    GameFields after = gameList_.game(*index).fields;
-    if (history_ && before != after)
-        history_->record(std::make_unique<EditedGame>(*index, std::move(before), std::move(after)));
-    // On failure the list keeps the change and the dialog stays open, so the save can be tried again.
-    if (const IoResult written = listFile_.RewriteListFile(gameList_); !written) {
+    // The dialog closes once the file has the change; on a failure the game is as it was and the dialog stays
+    // open, so the save can be tried again.
+    if (IoResult written = document_.edit(*index, EditGame::fieldsOf(values));
+        !written || !(written = document_.settle())) {
         dialogs_.reportError(this, written.error);
         return;
     }

@@ -8,8 +8,7 @@
 
 class Dialogs;
 class GameList;
-class ListFile;
-class ListHistory;
+class ListDocument;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -25,11 +24,9 @@ class TForm4 final : public ChildWindow {
     Q_OBJECT
 
 public:
-    TForm4(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dialogs& dialogs);
+    TForm4(QWidget* mainWindow, ListDocument& document, Dialogs& dialogs);
     ~TForm4() override;
 
-    // Where each saved change is recorded, so that it can be undone.
-    void recordChangesIn(ListHistory* history) { history_ = history; }
     // How the main window shows the list from its file again, when the user chooses to after another program
     // changed it.
     void reloadListWith(std::function<void()> reloadList) { reloadList_ = std::move(reloadList); }
@@ -55,10 +52,9 @@ private:
     // What the fields hold, as the list file's bytes.
     EditGame::Values shownValues() const;
 
+    ListDocument& document_;
     GameList& gameList_;
-    ListFile& listFile_;
     Dialogs& dialogs_;
-    ListHistory* history_ = nullptr;
     std::function<void()> reloadList_;
     // The game's values as last loaded: a text field left as it was keeps these bytes.
     EditGame::Values loaded_;

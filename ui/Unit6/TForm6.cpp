@@ -1,8 +1,7 @@
 #include "TForm6.h"
 
 #include "commands/EntryRules.h"
-#include "history/AddedGame.h"
-#include "history/ListHistory.h"
+#include "document/ListDocument.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
@@ -108,10 +107,10 @@ void switchAlternative(QCheckBox* box, QWidget* first, QWidget* second)
 
 } // namespace
 
-TForm6::TForm6(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dialogs& dialogs)
+TForm6::TForm6(QWidget* mainWindow, ListDocument& document, Dialogs& dialogs)
     : ChildWindow(mainWindow)
-    , gameList_(gameList)
-    , listFile_(listFile)
+    , document_(document)
+    , gameList_(document.list())
     , dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("Form6"));
@@ -277,18 +276,14 @@ void TForm6::BitBtn1Click()
         break;
     }
     Label4->hide();
-    if (ChangedListQuestion::ask(this, dialogs_, listFile_, gameList_, reloadList_) !=
+    if (ChangedListQuestion::ask(this, dialogs_, document_, reloadList_) !=
         ChangedListQuestion::Verdict::Write)
         return;
-    // The file first: a game that the file refused at once must not show in the list either. A write that
-    // fails later, in the background, tells that the list shown and the file differ.
-    if (const IoResult written = listFile_.AppendListRecord(decision.fields); !written) {
+    // The dialog closes once the file has the game; on a failure it stays open with what was typed.
+    if (IoResult written = document_.add(decision.fields); !written || !(written = document_.settle())) {
         dialogs_.reportError(this, written.error);
         return;
     }
-    gameList_.append(gameList_.count() + 1, decision.fields);
-    if (history_)
-        history_->record(std::make_unique<AddedGame>(gameList_.count() - 1, decision.fields));
     resetFields();
     close();
 }

@@ -7,8 +7,7 @@
 
 class Dialogs;
 class GameList;
-class ListFile;
-class ListHistory;
+class ListDocument;
 class QCheckBox;
 class ChoiceList;
 class QFrame;
@@ -23,12 +22,10 @@ class TForm6 final : public ChildWindow {
     Q_OBJECT
 
 public:
-    TForm6(QWidget* mainWindow, GameList& gameList, ListFile& listFile, Dialogs& dialogs);
+    TForm6(QWidget* mainWindow, ListDocument& document, Dialogs& dialogs);
 
     // The add command puts the keyboard focus into the title field once the dialog is shown.
     void focusTitleField();
-    // Where each added game is recorded, so that it can be undone.
-    void recordChangesIn(ListHistory* history) { history_ = history; }
     // How the main window shows the list from its file again, when the user chooses to after another program
     // changed it.
     void reloadListWith(std::function<void()> reloadList) { reloadList_ = std::move(reloadList); }
@@ -48,10 +45,9 @@ private:
     void showMessage(const QString& text);
     void resetFields();
 
+    ListDocument& document_;
     GameList& gameList_;
-    ListFile& listFile_;
     Dialogs& dialogs_;
-    ListHistory* history_ = nullptr;
     std::function<void()> reloadList_;
 
     QLabel* Image1 = nullptr;

@@ -34,12 +34,10 @@ public:
         , folder_(folder)
         , form1(std::make_unique<TForm1>(dialogs, folder))
         , form3(std::make_unique<TForm3>(form1.get(), opener_))
-        , form4(std::make_unique<TForm4>(form1.get(), form1->gameList(), form1->listFile(), dialogs))
+        , form4(std::make_unique<TForm4>(form1.get(), form1->document(), dialogs))
         , form2(std::make_unique<TForm2>(form1.get(), form1->gameList(), dialogs))
-        , form6(std::make_unique<TForm6>(form1.get(), form1->gameList(), form1->listFile(), dialogs))
+        , form6(std::make_unique<TForm6>(form1.get(), form1->document(), dialogs))
     {
-        form4->recordChangesIn(&form1->history());
-        form6->recordChangesIn(&form1->history());
         form4->reloadListWith([this] { form1->reloadList(); });
         form6->reloadListWith([this] { form1->reloadList(); });
     }

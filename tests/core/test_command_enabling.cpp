@@ -1,6 +1,5 @@
 #include "TestFiles.h"
 #include "commands/CommandEnabling.h"
-#include "commands/MainCommands.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 
@@ -88,70 +87,6 @@ TEST_F(EnablingFixture, LoadingANonEmptyListEnablesTheCommands)
     games.append(2, {"B", "", "", "", ""});
     list.replaceAll(std::move(games));
     EXPECT_TRUE(enabling.isEnabled(Command::DeleteButton));
-}
-
-struct MainCommandsFixture : ::testing::Test {
-    QTemporaryDir folder;
-    ListFile listFile{folder.path()};
-    GameList list;
-
-    void SetUp() override
-    {
-        writeBytes(listFile.primaryListPath(),
-                   "A\r\n\r\n\r\n\r\n\r\nB\r\n\r\n\r\n\r\n\r\nC\r\n\r\n\r\n\r\n\r\nD\r\n\r\n\r\n\r\n\r\n");
-        listFile.LoadListFile(list);
-    }
-};
-
-TEST_F(MainCommandsFixture, DeletingTheSecondOfFourRenumbersAndRewrites)
-{
-    list.select(1);
-    ASSERT_TRUE(DeleteSelectedGame(list, listFile));
-    ASSERT_EQ(list.count(), 3u);
-    EXPECT_EQ(list.position(2), 3u);
-    EXPECT_EQ(readBytes(listFile.primaryListPath()),
-              "A\r\n\r\n\r\n\r\n\r\nC\r\n\r\n\r\n\r\n\r\nD\r\n\r\n\r\n\r\n\r\n");
-}
-
-// The game is gone from the list shown but not from the file; the next write that succeeds would store that,
-// so the message says that the two differ and how to see the file again.
-TEST_F(MainCommandsFixture, AFailedDeleteTellsThatTheListShownAndTheFileDiffer)
-{
-    const std::string before = readBytes(listFile.primaryListPath());
-    const QString aside = folder.filePath(QStringLiteral("aside.sav"));
-    ASSERT_TRUE(QFile::rename(listFile.primaryListPath(), aside));
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Data.sav")));
-    list.select(1);
-    const IoResult result = DeleteSelectedGame(list, listFile);
-    EXPECT_FALSE(result);
-    EXPECT_TRUE(result.error.contains(QStringLiteral("Список на экране и файл теперь различаются")))
-        << result.error.toStdString();
-    EXPECT_TRUE(result.error.contains(QStringLiteral("«Обновить» (F5)")));
-    EXPECT_EQ(list.count(), 3u);
-    EXPECT_TRUE(QFileInfo(listFile.primaryListPath()).isDir());
-    EXPECT_EQ(readBytes(aside), before);
-}
-
-TEST_F(MainCommandsFixture, DeleteWithoutSelectionDoesNothing)
-{
-    const std::string before = readBytes(listFile.primaryListPath());
-    ASSERT_TRUE(DeleteSelectedGame(list, listFile));
-    EXPECT_EQ(list.count(), 4u);
-    EXPECT_EQ(readBytes(listFile.primaryListPath()), before);
-}
-
-TEST_F(MainCommandsFixture, ClearEmptiesFileAndListButNotWhenTheFileCannotBeEmptied)
-{
-    ASSERT_TRUE(ClearGameList(list, listFile));
-    EXPECT_TRUE(list.isEmpty());
-    EXPECT_EQ(readBytes(listFile.primaryListPath()), "");
-
-    listFile.LoadListFile(list);
-    list.append(1, {"kept", "", "", "", ""});
-    listFile.setWorkingListPath(folder.filePath(QStringLiteral("missing/list.lu")));
-    listFile.setBoundListPath(listFile.workingListPath());
-    EXPECT_FALSE(ClearGameList(list, listFile));
-    EXPECT_EQ(list.count(), 1u) << "the list stays as it was";
 }
 
 } // namespace
