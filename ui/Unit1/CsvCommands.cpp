@@ -1,11 +1,11 @@
 #include "CsvCommands.h"
 
-#include "TForm1.h"
-
 #include "exchange/CsvImport.h"
 #include "exchange/CsvWriter.h"
 #include "history/ImportedGames.h"
+#include "history/ListHistory.h"
 #include "io/RegularFile.h"
+#include "list/GameList.h"
 #include "widgets/Dialogs.h"
 
 #include <QDir>
@@ -26,11 +26,14 @@ FileDialogOptions csvFileDialog(const QString& title, const QString& lastChosen)
 
 } // namespace
 
-CsvCommands::CsvCommands(TForm1& window, Dialogs& dialogs, GameList& list, ListFile& file)
+CsvCommands::CsvCommands(QWidget& window, Dialogs& dialogs, GameList& list, ListFile& file,
+                         ListHistory& history, std::function<bool()> mayWriteList)
     : window_(window)
     , dialogs_(dialogs)
     , list_(list)
     , file_(file)
+    , history_(history)
+    , mayWriteList_(std::move(mayWriteList))
 {}
 
 void CsvCommands::exportCsv()
@@ -64,8 +67,7 @@ void CsvCommands::importCsv()
         dialogs_.tell(&window_, kImportCaption, summary, MessageIcon::Information);
         return;
     }
-    if (!dialogs_.askYesNo(&window_, kImportCaption, summary, MessageIcon::Question) ||
-        !window_.mayWriteList())
+    if (!dialogs_.askYesNo(&window_, kImportCaption, summary, MessageIcon::Question) || !mayWriteList_())
         return;
     const std::size_t firstIndex = list_.count();
     const IoResult appended = CsvImport::apply(plan, list_, file_);
@@ -73,5 +75,5 @@ void CsvCommands::importCsv()
         dialogs_.reportError(&window_, appended.error);
         return;
     }
-    window_.history().record(std::make_unique<ImportedGames>(firstIndex, plan.games));
+    history_.record(std::make_unique<ImportedGames>(firstIndex, plan.games));
 }

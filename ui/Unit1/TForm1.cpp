@@ -2,15 +2,11 @@
 
 #include "GameListModel.h"
 #include "MoveArrow.h"
-#include "Unit2/TForm2.h"
-#include "Unit4/TForm4.h"
 #include "Unit6/TForm6.h"
 #include "commands/MainCommands.h"
 #include "history/MadePrimary.h"
-#include "options/TForm5.h"
 #include "sorting/MoveGame.h"
 #include "sorting/SortGameList.h"
-#include "unit3/TForm3.h"
 #include "widgets/ChangedListQuestion.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/Dialogs.h"
@@ -51,10 +47,11 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     , workingList_(gameList_, listFile_)
     , enabling_(gameList_)
     , history_(gameList_, listFile_)
-    , csv_(*this, dialogs, gameList_, listFile_)
+    , csv_(*this, dialogs, gameList_, listFile_, history_, [this] { return mayWriteList(); })
 {
     setObjectName(QStringLiteral("Form1"));
     createControls();
+    chainTabOrder();
     createMenus();
     createListPopupMenu();
     createTray();
