@@ -4,16 +4,11 @@
 #include "ExitDeadline.h"
 #include "ProgramFiles.h"
 #include "ProgramIdentity.h"
+#include "ProgramWindows.h"
 #include "QuitSignals.h"
 #include "SingleInstanceMarker.h"
 #include "Unit1/TForm1.h"
-#include "Unit2/TForm2.h"
-#include "Unit4/TForm4.h"
-#include "Unit6/TForm6.h"
 #include "io/AtomicFile.h"
-#include "options/TForm5.h"
-#include "options/WindowAppearance.h"
-#include "unit3/TForm3.h"
 #include "unit3/UrlOpener.h"
 #include "widgets/ApplicationSetup.h"
 #include "widgets/QtDialogs.h"
@@ -55,7 +50,6 @@ int Ludarium(int argc, char* argv[])
     });
     QtDialogs dialogs;
     DesktopUrlOpener urlOpener;
-    WindowAppearance appearance;
 
     // Where the list lives is told before anything that follows from it, such as settings that cannot be
     // saved.
@@ -66,24 +60,12 @@ int Ludarium(int argc, char* argv[])
         dialogs.tell(nullptr, QStringLiteral("Где хранится список"), files.notice, MessageIcon::Warning);
     }
 
-    // The main window first, loading Data.sav; the other windows after it, hidden until it opens them.
-    TForm1 Form1(dialogs, files.folder);
+    // The main window first, loading Data.sav; the other windows after it, hidden until it opens them; the
+    // settings window last, which reads Config.sav and applies it to all the others.
+    ProgramWindows windows(dialogs, urlOpener, files.folder);
+    windows.createSettingsWindow();
+    TForm1& Form1 = *windows.form1;
     mainWindow = &Form1;
-    TForm3 Form3(&Form1, urlOpener);
-    TForm4 Form4(&Form1, Form1.document(), dialogs);
-    TForm2 Form2(&Form1, Form1.gameList(), dialogs);
-    TForm6 Form6(&Form1, Form1.document(), dialogs);
-    Form4.reloadListWith([&Form1] { Form1.reloadList(); });
-    Form6.reloadListWith([&Form1] { Form1.reloadList(); });
-    // The settings window last: as it is made it reads Config.sav and applies it to all the others.
-    TForm5 Form5(Form1, &Form2, appearance, dialogs, files.folder);
-    TForm1::ChildWindows children;
-    children.about = &Form3;
-    children.edit = &Form4;
-    children.statistics = &Form2;
-    children.add = &Form6;
-    children.settings = &Form5;
-    Form1.setChildWindows(children);
 
     Form1.show();
     QApplication::exec();

@@ -1,5 +1,5 @@
+#include "BufferReuse.h"
 #include "Ludarium.h"
-#include "io/BufferReuse.h"
 
 #include <csignal>
 

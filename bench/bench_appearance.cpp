@@ -1,5 +1,5 @@
 #include "ListFixture.h"
-#include "ProgramWindows.h"
+#include "TestProgramWindows.h"
 #include "io/AtomicFile.h"
 #include "widgets/QtDialogs.h"
 
@@ -35,9 +35,9 @@ struct ProgramFolder {
     }
 };
 
-struct Program : ProgramFolder, ProgramWindows {
+struct Program : ProgramFolder, TestProgramWindows {
     Program()
-        : ProgramWindows(dialogs, folder.path())
+        : TestProgramWindows(dialogs, folder.path())
     {}
 
     // The settings window open over the main window, which refuses input meanwhile.

@@ -37,7 +37,11 @@ void BM_ApplySettingsAtStartup(benchmark::State& state)
     TForm1 main(dialogs, folder.path());
     TForm2 statistics(&main, main.gameList(), dialogs);
     for (auto _ : state) {
-        auto settings = std::make_unique<TForm5>(main, &statistics, appearance, dialogs, folder.path());
+        auto settings =
+            std::make_unique<TForm5>(TForm5::Targets{.mainWindow = main,
+                                                     .tray = main.tray(),
+                                                     .gridLists = {main.listView(), statistics.genreList()}},
+                                     appearance, dialogs, folder.path());
         QApplication::processEvents();
         state.PauseTiming();
         settings.reset();
@@ -58,7 +62,11 @@ void startUp(benchmark::State& state, const std::string& configSav)
     for (auto _ : state) {
         auto main = std::make_unique<TForm1>(dialogs, folder.path());
         auto statistics = std::make_unique<TForm2>(main.get(), main->gameList(), dialogs);
-        auto settings = std::make_unique<TForm5>(*main, statistics.get(), appearance, dialogs, folder.path());
+        auto settings = std::make_unique<TForm5>(
+            TForm5::Targets{.mainWindow = *main,
+                            .tray = main->tray(),
+                            .gridLists = {main->listView(), statistics->genreList()}},
+            appearance, dialogs, folder.path());
         main->show();
         QApplication::processEvents();
         state.PauseTiming();

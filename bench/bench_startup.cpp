@@ -1,6 +1,6 @@
 #include "ListFixture.h"
 #include "PaintCounter.h"
-#include "ProgramWindows.h"
+#include "TestProgramWindows.h"
 #include "io/AtomicFile.h"
 #include "widgets/Dialogs.h"
 
@@ -57,7 +57,7 @@ void startProgram(benchmark::State& state, std::size_t games)
     writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Config.sav")), kNormalWindowSettings);
     NoMessages dialogs;
     for (auto _ : state) {
-        auto windows = std::make_unique<ProgramWindows>(dialogs, folder.path());
+        auto windows = std::make_unique<TestProgramWindows>(dialogs, folder.path());
         windows->createSettingsWindow();
         PaintCounter listPaints;
         windows->form1->listView()->viewport()->installEventFilter(&listPaints);

@@ -1,4 +1,4 @@
-#include "io/BufferReuse.h"
+#include "BufferReuse.h"
 
 #include <QApplication>
 

@@ -4,8 +4,8 @@
 #include "exchange/CsvWriter.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
-#include "list/SameTitle.h"
 #include "text/Cp1251.h"
+#include "text/FoldLatin.h"
 
 #include <QDir>
 

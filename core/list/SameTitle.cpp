@@ -1,4 +1,5 @@
 #include "list/SameTitle.h"
+#include "text/FoldLatin.h"
 
 #include <algorithm>
 

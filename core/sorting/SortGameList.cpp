@@ -1,9 +1,9 @@
 #include "sorting/SortGameList.h"
 
 #include "list/GameList.h"
-#include "list/SameTitle.h"
 #include "sorting/EqualKeyOrder.h"
 #include "sorting/SlotCounter.h"
+#include "text/FoldLatin.h"
 
 #include <algorithm>
 #include <array>

@@ -20,11 +20,6 @@ namespace {
 using Records = std::vector<QStringList>;
 using Reason = CsvImport::SkipReason;
 
-QString u(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 // Windows-1251 bytes of a text written here in UTF-8.
 Text cp(const char* utf8)
 {
@@ -34,14 +29,21 @@ Text cp(const char* utf8)
 struct ReadCase {
     const char* name;
     std::string bytes;
-    Records records;
+    // Each field in UTF-8.
+    std::vector<std::vector<std::string>> records;
 };
 
 class CsvReading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(CsvReading, GivesTheRecords)
 {
-    EXPECT_EQ(CsvReader::read(GetParam().bytes), GetParam().records);
+    Records expected;
+    for (const std::vector<std::string>& fields : GetParam().records) {
+        QStringList& record = expected.emplace_back();
+        for (const std::string& field : fields)
+            record.append(QString::fromStdString(field));
+    }
+    EXPECT_EQ(CsvReader::read(GetParam().bytes), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,13 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"QuoteInsideAnUnquotedFieldIsText", "a\"b,c\r\n", {{"a\"b", "c"}}},
         ReadCase{"TextAfterAClosingQuoteIsKept", "\"a\"b,c\r\n", {{"ab", "c"}}},
         ReadCase{"UnclosedQuoteRunsToTheEnd", "\"abc,d\n", {{"abc,d\n"}}},
-        ReadCase{
-            "Utf8WithByteOrderMark", "\xEF\xBB\xBF\xD0\x94\xD0\xBE\xD0\xBC,RPG\r\n", {{u("Дом"), "RPG"}}},
+        ReadCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBF\xD0\x94\xD0\xBE\xD0\xBC,RPG\r\n", {{"Дом", "RPG"}}},
         ReadCase{"Utf8WithoutMark",
                  "\xD0\x81\xD0\xB6;\xD0\x9A\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82\n",
-                 {{u("Ёж"), u("Квест")}}},
-        ReadCase{
-            "Windows1251", "\xC4\xEE\xEC,\xD0\xCF\xC3\r\n\xA8\xE6\r\n", {{u("Дом"), u("РПГ")}, {u("Ёж")}}},
+                 {{"Ёж", "Квест"}}},
+        ReadCase{"Windows1251", "\xC4\xEE\xEC,\xD0\xCF\xC3\r\n\xA8\xE6\r\n", {{"Дом", "РПГ"}, {"Ёж"}}},
         ReadCase{"Empty", "", {}}, ReadCase{"OnlyAMark", "\xEF\xBB\xBF", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

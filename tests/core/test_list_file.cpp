@@ -323,7 +323,7 @@ TEST_F(ListFileTest, WriteFailuresTellTheirReasonInRussian)
          QStringLiteral("не является папкой")},
         {"named pipe", "pipe.lu",
          [](const QString& folder) {
-             ::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.lu")), 0600);
+             ::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.lu")).constData(), 0600);
          },
          QStringLiteral("не обычный файл")},
     };

@@ -1,9 +1,9 @@
 #include "FileBytes.h"
 #include "FindControl.h"
 #include "ListWrites.h"
-#include "ProgramWindows.h"
 #include "ScriptedDialogs.h"
 #include "SubstituteDesktopShell.h"
+#include "TestProgramWindows.h"
 #include "Unit1/TrayIcon.h"
 #include "Unit2/PieChart.h"
 #include "list/GameList.h"
@@ -48,9 +48,9 @@ struct ProgramFolder {
     }
 };
 
-struct Program : ProgramFolder, ProgramWindows {
+struct Program : ProgramFolder, TestProgramWindows {
     Program()
-        : ProgramWindows(dialogs, folder.path())
+        : TestProgramWindows(dialogs, folder.path())
     {
         form1->tray().setDesktopShell(shell);
         createSettingsWindow();

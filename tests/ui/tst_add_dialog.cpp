@@ -404,7 +404,7 @@ void AddDialogTest::discCountKeepsToItsRange()
     clickAdd();
     QCOMPARE(discs()->text(), shown);
     QCOMPARE(Text(fixture_->list.field(0, Field::Discs)), shown.toStdString());
-    QVERIFY(fixture_->fileBytes().endsWith("\r\n" + shown.toLatin1() + "\r\n"));
+    QVERIFY(fixture_->fileBytes().endsWith(QByteArray("\r\n" + shown.toLatin1() + "\r\n")));
 }
 
 void AddDialogTest::discArrowsStopAtTheBounds()
@@ -517,7 +517,7 @@ void AddDialogTest::failedAppendLeavesListAndForm()
     clickAdd();
     QCOMPARE(fixture_->dialogs.count(ScriptedDialogs::Kind::ChangedFile), 2);
     QCOMPARE(fixture_->list.count(), std::size_t{2});
-    QVERIFY(fixture_->fileBytes().startsWith(stored + "Lost\r\n"));
+    QVERIFY(fixture_->fileBytes().startsWith(QByteArray(stored + "Lost\r\n")));
 }
 
 void AddDialogTest::fullListTakesNoMoreGames()

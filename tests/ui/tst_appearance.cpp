@@ -1,7 +1,7 @@
 #include "FileBytes.h"
-#include "ProgramWindows.h"
 #include "ScriptedDialogs.h"
 #include "SubstituteDesktopShell.h"
+#include "TestProgramWindows.h"
 #include "Unit1/TrayIcon.h"
 #include "Unit2/PieChart.h"
 #include "options/ColourSchemeTable.h"
@@ -111,10 +111,10 @@ struct ProgramFolder {
     }
 };
 
-struct Program : ProgramFolder, ProgramWindows {
+struct Program : ProgramFolder, TestProgramWindows {
     explicit Program(const QByteArray& config)
         : ProgramFolder(config)
-        , ProgramWindows(dialogs, folder.path())
+        , TestProgramWindows(dialogs, folder.path())
     {
         form1->tray().setDesktopShell(shell);
     }

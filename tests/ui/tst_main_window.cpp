@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "FindControl.h"
 #include "ListWrites.h"
+#include "ProgramIdentity.h"
 #include "ScriptedDialogs.h"
 #include "Unit1/TForm1.h"
 #include "Unit1/TrayIcon.h"
@@ -69,6 +70,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -126,6 +128,12 @@ private:
     ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> window;
 };
+
+// The windows show the program's name and version as the program gives them.
+void MainWindowTest::initTestCase()
+{
+    describeProgram();
+}
 
 void MainWindowTest::init()
 {

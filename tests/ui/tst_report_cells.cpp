@@ -1,6 +1,6 @@
 #include "FileBytes.h"
-#include "ProgramWindows.h"
 #include "ScriptedDialogs.h"
+#include "TestProgramWindows.h"
 #include "text/Cp1251.h"
 #include "widgets/ReportCellDelegate.h"
 
@@ -49,7 +49,7 @@ QByteArray listWithLongAndShortTitles()
              {QByteArray::fromStdString(Cp1251::fromUtf8(title)),
               QByteArray::fromStdString(Cp1251::fromUtf8("Ролевая игра")),
               QByteArray::fromStdString(Cp1251::fromUtf8("Очень сложно")),
-              QByteArray::number(10 + day) + ".03.2004", QByteArray::number(day % 6)})
+              QByteArray(QByteArray::number(10 + day) + ".03.2004"), QByteArray::number(day % 6)})
             bytes += field + "\r\n";
         ++day;
     }
@@ -102,7 +102,7 @@ void ReportCellsTest::cellsLookAsQtDrawsThemInEveryScheme()
     QVERIFY(writeFileBytes(QDir(folder.path()).filePath(QStringLiteral("Data.sav")),
                            listWithLongAndShortTitles()));
     ScriptedDialogs dialogs;
-    ProgramWindows windows(dialogs, folder.path());
+    TestProgramWindows windows(dialogs, folder.path());
     windows.createSettingsWindow();
     if (scheme >= 0)
         windows.appearance.ApplyColourScheme(scheme);

@@ -121,11 +121,12 @@ void SettingsWindowTest::start(const std::optional<QByteArray>& stored)
     main = std::make_unique<TForm1>(dialogs, folder->path());
     main->tray().setDesktopShell(shell);
     statistics = std::make_unique<TForm2>(main.get(), main->gameList(), dialogs);
-    form = std::make_unique<TForm5>(*main, statistics.get(), appearance, dialogs, folder->path());
-    TForm1::ChildWindows children;
-    children.statistics = statistics.get();
-    children.settings = form.get();
-    main->setChildWindows(children);
+    form = std::make_unique<TForm5>(TForm5::Targets{.mainWindow = *main,
+                                                    .tray = main->tray(),
+                                                    .gridLists = {main->listView(), statistics->genreList()}},
+                                    appearance, dialogs, folder->path());
+    main->setChildWindows({.statistics = statistics.get(), .settings = form.get()});
+    main->readTaskbarBoxWith([this] { return form->taskbarButtonTicked(); });
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.get()));
 }

@@ -1,4 +1,5 @@
 #include "FindControl.h"
+#include "ProgramIdentity.h"
 #include "ScriptedDialogs.h"
 #include "SubstituteDesktopShell.h"
 #include "Unit1/TForm1.h"
@@ -22,6 +23,7 @@ class TrayTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -51,18 +53,25 @@ private:
     QCheckBox* taskbarBox = nullptr;
 };
 
+// The windows show the program's name and version as the program gives them.
+void TrayTest::initTestCase()
+{
+    describeProgram();
+}
+
 void TrayTest::init()
 {
     folder = std::make_unique<QTemporaryDir>();
     shell = SubstituteDesktopShell();
     main = std::make_unique<TForm1>(dialogs, folder->path());
     main->tray().setDesktopShell(shell);
-    settings = std::make_unique<TForm5>(*main, nullptr, appearance, dialogs, folder->path());
+    settings = std::make_unique<TForm5>(
+        TForm5::Targets{.mainWindow = *main, .tray = main->tray(), .gridLists = {main->listView()}},
+        appearance, dialogs, folder->path());
     taskbarBox = findControl<QCheckBox>(settings.get(), "CheckBox4");
     QVERIFY(taskbarBox->isChecked());
-    TForm1::ChildWindows children;
-    children.settings = settings.get();
-    main->setChildWindows(children);
+    main->setChildWindows({.settings = settings.get()});
+    main->readTaskbarBoxWith([this] { return settings->taskbarButtonTicked(); });
     main->tray().setShown(true);
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.get()));

@@ -1,7 +1,5 @@
 #include "CsvCommands.h"
 
-#include "TForm1.h"
-
 #include "document/ListDocument.h"
 #include "exchange/CsvImport.h"
 #include "exchange/CsvWriter.h"
@@ -26,10 +24,12 @@ FileDialogOptions csvFileDialog(const QString& title, const QString& lastChosen)
 
 } // namespace
 
-CsvCommands::CsvCommands(TForm1& window, Dialogs& dialogs, ListDocument& document)
+CsvCommands::CsvCommands(QWidget& window, Dialogs& dialogs, ListDocument& document,
+                         std::function<bool()> mayWriteList)
     : window_(window)
     , dialogs_(dialogs)
     , document_(document)
+    , mayWriteList_(std::move(mayWriteList))
 {}
 
 void CsvCommands::exportCsv()
@@ -63,8 +63,7 @@ void CsvCommands::importCsv()
         dialogs_.tell(&window_, kImportCaption, summary, MessageIcon::Information);
         return;
     }
-    if (!dialogs_.askYesNo(&window_, kImportCaption, summary, MessageIcon::Question) ||
-        !window_.mayWriteList())
+    if (!dialogs_.askYesNo(&window_, kImportCaption, summary, MessageIcon::Question) || !mayWriteList_())
         return;
     IoResult appended = document_.import(plan.games);
     if (appended)

@@ -54,7 +54,7 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const
     if (index.column() == 0 && role == Qt::AccessibleTextRole)
         return gameForReading(row);
     if (index.column() == 0 && role == Qt::AccessibleDescriptionRole)
-        return QStringLiteral("№ ") + QString::number(list_.position(row));
+        return QString(QStringLiteral("№ ") + QString::number(list_.position(row)));
     if (role != Qt::DisplayRole)
         return {};
     if (index.column() == 0)

@@ -2,11 +2,7 @@
 
 #include "GameListModel.h"
 #include "MoveArrow.h"
-#include "Unit2/TForm2.h"
-#include "Unit4/TForm4.h"
 #include "Unit6/TForm6.h"
-#include "options/TForm5.h"
-#include "unit3/TForm3.h"
 #include "widgets/ChangedListQuestion.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/Dialogs.h"
@@ -47,10 +43,11 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     , gameList_(document_.list())
     , listFile_(document_.file())
     , enabling_(gameList_)
-    , csv_(*this, dialogs, document_)
+    , csv_(*this, dialogs, document_, [this] { return mayWriteList(); })
 {
     setObjectName(QStringLiteral("Form1"));
     createControls();
+    chainTabOrder();
     createMenus();
     createListPopupMenu();
     createTray();

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <optional>
 
 class ChildWindow;
@@ -22,10 +23,6 @@ class MoveArrow;
 class QPushButton;
 class QTableView;
 class ShadowLabel;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
 class TForm6;
 class TrayIcon;
 
@@ -36,11 +33,11 @@ class TForm1 : public QMainWindow {
 public:
     // The windows that the main window opens over itself; any may be missing until it is built.
     struct ChildWindows {
-        TForm3* about = nullptr;
-        TForm4* edit = nullptr;
-        TForm2* statistics = nullptr;
+        ChildWindow* about = nullptr;
+        ChildWindow* edit = nullptr;
+        ChildWindow* statistics = nullptr;
         TForm6* add = nullptr;
-        TForm5* settings = nullptr;
+        ChildWindow* settings = nullptr;
     };
 
     // programFolder is the folder of the executable, where Data.sav lives.
@@ -48,6 +45,12 @@ public:
     ~TForm1() override;
 
     void setChildWindows(const ChildWindows& children) { children_ = children; }
+    // Minimising and restoring the program ask this whether "Иконка в TaskBar" is ticked at that moment; it
+    // is ticked as designed until this is set.
+    void readTaskbarBoxWith(std::function<bool()> taskbarBoxTicked)
+    {
+        taskbarBoxTicked_ = std::move(taskbarBoxTicked);
+    }
 
     // The list shown with its file and history: every change of the list goes through it.
     ListDocument& document() { return document_; }
@@ -76,8 +79,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The start-up work: loads Data.sav.
     void FormCreate();
     void createControls();
+    void chainTabOrder();
     void createListView();
     void createMenus();
     void createListPopupMenu();
@@ -86,28 +91,48 @@ private:
     void giveMenusTheWindowFont();
     void sizeToDesign();
     void placeControls();
+    // The shared column widths follow the list's width.
     void FormCanResize();
 
     // Commands.
+    // "Добавить", Ctrl+N: opens the add dialog.
     void BitBtn2Click();
+    // "Изменить", Ctrl+E, a double-click on the list: opens the edit dialog.
     void N13Click();
+    // "Удалить", Del: deletes the selected game.
     void BitBtn1Click();
+    // "Очистить список (!)": deletes every game, once the user agrees.
     void N7Click();
+    // "Обновить", F5: the list from its file again.
     void N31Click();
+    // "Статистика", F3: opens the statistics window.
     void N12Click();
+    // "Настройки программы", Alt+S: opens the settings window.
     void N10Click();
+    // "О программе", F1: opens the about window.
     void N9Click();
+    // "Сортировка" and its four items.
     void sortBy(Field key);
+    // A click on a column heading: sorts by that column.
     void ListView1ColumnClick(int column);
+    // The down arrow: moves the selected game one line down.
     void Image3Click();
+    // The up arrow: moves the selected game one line up.
     void Image4Click();
+    // "Экспорт списка": the list shown, written to a file the user chooses.
     void N20Click();
+    // "Импорт списка": shows a list file the user chooses.
     void N21Click();
+    // "Сделать основным": the list shown becomes Data.sav.
     void N22Click();
+    // "Основной список": shows Data.sav again.
     void N23Click();
+    // "Отменить", Ctrl+Z.
     void N32Click();
+    // "Повторить", Ctrl+Y, Ctrl+Shift+Z.
     void N33Click();
 
+    // After every append, with the new number of games: the first enables the game commands.
     void ListView1Insert(std::size_t count);
     void watchBoundFile();
     void tellOfOutsideChange();
@@ -130,6 +155,7 @@ private:
     ListFile& listFile_;
     CommandEnabling enabling_;
     ChildWindows children_;
+    std::function<bool()> taskbarBoxTicked_;
     CsvCommands csv_;
     // Each list file dialog offers the file last chosen in it.
     QString lastExportFile_;

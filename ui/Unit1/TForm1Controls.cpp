@@ -10,8 +10,10 @@
 #include "widgets/PictureButton.h"
 #include "widgets/ReportListView.h"
 #include "widgets/ShadowLabel.h"
+#include "widgets/TabChain.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -92,7 +94,7 @@ QFrame* arrowFrame(QWidget* parent, const char* name)
 
 void TForm1::createControls()
 {
-    setWindowTitle(QStringLiteral("Ludarium v 2.41"));
+    setWindowTitle(QStringLiteral("Ludarium v ") + QCoreApplication::applicationVersion());
     QFont windowFont = DesignLook::msSansSerif();
     windowFont.setPixelSize(12);
     setFont(windowFont);
@@ -153,11 +155,11 @@ void TForm1::createControls()
     Image4->installEventFilter(this);
     connect(Image3, &MoveArrow::pressed, this, &TForm1::Image3Click);
     connect(Image4, &MoveArrow::pressed, this, &TForm1::Image4Click);
+}
 
-    setTabOrder(BitBtn2, BitBtn4);
-    setTabOrder(BitBtn4, BitBtn1);
-    setTabOrder(BitBtn1, ListView1);
-    setTabOrder(ListView1, BitBtn3);
+void TForm1::chainTabOrder()
+{
+    setTabChain({BitBtn2, BitBtn4, BitBtn1, ListView1, BitBtn3});
 }
 
 // The client area below the menu bar has its designed size at the start and never gets smaller; the window

@@ -1,7 +1,6 @@
 // The main window's tray icon and the hooks on minimising and restoring the program.
 #include "TForm1.h"
 #include "TrayIcon.h"
-#include "options/TForm5.h"
 
 void TForm1::createTray()
 {
@@ -9,10 +8,7 @@ void TForm1::createTray()
                                  [this] { N2Click(); }});
 }
 
-// The hooks read "Иконка в TaskBar" of the settings window as it is ticked at that moment; it is ticked as
-// designed until the settings window exists.
 void TForm1::installWindowStateHooks()
 {
-    tray_->installWindowStateHooks(
-        [this] { return !children_.settings || children_.settings->taskbarButtonTicked(); });
+    tray_->installWindowStateHooks([this] { return !taskbarBoxTicked_ || taskbarBoxTicked_(); });
 }

@@ -53,7 +53,7 @@ TrayIcon::TrayIcon(QMainWindow& mainWindow, Commands commands)
     , shell_(systemShell_.get())
 {
     RxTrayIcon1 = control<QSystemTrayIcon>(this, "RxTrayIcon1", pictures_.icon(0));
-    RxTrayIcon1->setToolTip(QStringLiteral("Ludarium  - -  v 2.41"));
+    RxTrayIcon1->setToolTip(QStringLiteral("Ludarium  - -  v ") + QCoreApplication::applicationVersion());
     createMenu(commands);
     RxTrayIcon1->setContextMenu(popuptray.get());
     connect(RxTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

@@ -26,7 +26,8 @@ QVariant GenreTallyModel::data(const QModelIndex& index, int role) const
     const GenreCount& entry = tally_[static_cast<std::size_t>(index.row())];
     // A screen reader reads a row from its first cell: the genre and its count.
     if (index.column() == 0 && role == Qt::AccessibleTextRole)
-        return Cp1251::toShown(entry.genre) + QStringLiteral("; количество: ") + QString::number(entry.count);
+        return QString(Cp1251::toShown(entry.genre) + QStringLiteral("; количество: ") +
+                       QString::number(entry.count));
     if (role != Qt::DisplayRole)
         return {};
     if (index.column() == 0)

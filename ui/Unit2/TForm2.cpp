@@ -12,6 +12,7 @@
 #include "widgets/PictureButton.h"
 #include "widgets/ReportListView.h"
 #include "widgets/ShadowLabel.h"
+#include "widgets/TabChain.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -111,11 +112,12 @@ TForm2::TForm2(QWidget* mainWindow, GameList& gameList, Dialogs& dialogs)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Игровая статистика"));
     setFont(msSansSerif(8));
+    closeOnEscape();
     createControls();
     resize(kClientSize);
     setMinimumSize(kClientSize);
     placeControls();
-    closeOnEscape();
+    chainTabOrder();
 }
 
 TForm2::~TForm2() = default;
@@ -154,12 +156,8 @@ void TForm2::createControls()
 
     createReport();
 
-    setTabOrder(Chart1, BitBtn3);
-    setTabOrder(BitBtn3, BitBtn1);
-    setTabOrder(BitBtn1, ListView1);
-
     connect(BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
 }
 
 void TForm2::createReport()
@@ -280,6 +278,16 @@ void TForm2::resizeEvent(QResizeEvent* event)
 void TForm2::FormCanResize()
 {
     ListView1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+void TForm2::chainTabOrder()
+{
+    setTabChain({Chart1, BitBtn3, BitBtn1, ListView1});
+}
+
+void TForm2::BitBtn1Click()
+{
+    close();
 }
 
 void TForm2::BitBtn3Click()

@@ -36,7 +36,9 @@ private:
     void createControls();
     void createReport();
     void placeControls();
+    void chainTabOrder();
     void FormCanResize();
+    void BitBtn1Click();
     void BitBtn3Click();
 
     GameList& gameList_;

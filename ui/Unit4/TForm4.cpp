@@ -16,6 +16,7 @@
 #include "widgets/PictureButton.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
+#include "widgets/TabChain.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -80,7 +81,7 @@ TForm4::TForm4(QWidget* mainWindow, ListDocument& document, Dialogs& dialogs)
     setFont(DesignLook::arial(12, true));
 
     createControls();
-    applyDesignColours();
+    paintDesignColours();
     placeControls();
     chainTabOrder();
     showNoGame();
@@ -215,7 +216,7 @@ void TForm4::placeControls()
     BitBtn2->setGeometry(strip, 161, stripWidth, 34);
 }
 
-void TForm4::applyDesignColours()
+void TForm4::paintDesignColours()
 {
     for (ShadowLabel* label : {RxLabel1, RxLabel2, RxLabel3, RxLabel4, RxLabel5, RxLabel6}) {
         label->setTextColor(kAqua);
@@ -240,9 +241,7 @@ void TForm4::applyDesignColours()
 
 void TForm4::chainTabOrder()
 {
-    QWidget* const order[] = {BitBtn2, SpinEdit1, Edit1, Edit3, ComboBox2, ListBox1, SpinEdit2, BitBtn1};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    setTabChain({BitBtn2, SpinEdit1, Edit1, Edit3, ComboBox2, ListBox1, SpinEdit2, BitBtn1});
 }
 
 void TForm4::FormActivate()

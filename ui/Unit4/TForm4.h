@@ -36,7 +36,7 @@ protected:
 
 private:
     void createControls();
-    void applyDesignColours();
+    void paintDesignColours();
     void placeControls();
     void chainTabOrder();
 

@@ -15,6 +15,7 @@
 #include "widgets/PictureButton.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
+#include "widgets/TabChain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -253,10 +254,8 @@ void TForm6::paintDesignColours()
 
 void TForm6::chainTabOrder()
 {
-    QWidget* const order[] = {Edit1,     ComboBox1, CheckBox1, Edit2,   CheckBox2, ComboBox2,
-                              ComboBox3, SpinEdit1, BitBtn1,   BitBtn2, Edit3};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    setTabChain({Edit1, ComboBox1, CheckBox1, Edit2, CheckBox2, ComboBox2, ComboBox3, SpinEdit1, BitBtn1,
+                 BitBtn2, Edit3});
 }
 
 void TForm6::BitBtn1Click()

@@ -2,14 +2,13 @@
 
 #include "Appearance.h"
 #include "PickList.h"
-#include "Unit1/TForm1.h"
 #include "Unit1/TrayIcon.h"
-#include "Unit2/TForm2.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
 #include "widgets/NamedControl.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ShadowLabel.h"
+#include "widgets/TabChain.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -68,17 +67,14 @@ ShadowLabel* heading(QWidget* parent, const char* name, const QString& text, Sha
 
 } // namespace
 
-TForm5::TForm5(TForm1& mainWindow, TForm2* statisticsWindow, Appearance& appearance, Dialogs& dialogs,
-               const QString& programFolder)
-    : ChildWindow(&mainWindow)
-    , mainWindow_(mainWindow)
+TForm5::TForm5(const Targets& targets, Appearance& appearance, Dialogs& dialogs, const QString& programFolder)
+    : ChildWindow(&targets.mainWindow)
+    , tray_(targets.tray)
     , appearance_(appearance)
     , dialogs_(dialogs)
     , configFile_(programFolder)
-    , gridLists_{mainWindow.listView()}
+    , gridLists_(targets.gridLists)
 {
-    if (statisticsWindow)
-        gridLists_.push_back(statisticsWindow->genreList());
     setObjectName(QStringLiteral("Form5"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -92,7 +88,7 @@ TForm5::TForm5(TForm1& mainWindow, TForm2* statisticsWindow, Appearance& appeara
     chainTabOrder();
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm5::BitBtn2Click);
     connect(ComboBox1, &QComboBox::activated, this, &TForm5::ComboBox1Change);
     connect(ComboBox2, &QComboBox::activated, this, &TForm5::ComboBox2Change);
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm5::TrackBar1Change);
@@ -203,26 +199,24 @@ void TForm5::placeControls()
 
 void TForm5::chainTabOrder()
 {
-    const QList<QWidget*> order = {BitBtn1,   BitBtn2,   CheckBox3, CheckBox2, TrackBar1,
-                                   CheckBox1, ComboBox1, CheckBox4, ComboBox2};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabChain(
+        {BitBtn1, BitBtn2, CheckBox3, CheckBox2, TrackBar1, CheckBox1, ComboBox1, CheckBox4, ComboBox2});
 }
 
 void TForm5::FormCreate()
 {
     if (const IoResult applied = configFile_.applyAtStartup(*this); !applied)
-        dialogs_.reportError(&mainWindow_, applied.error);
+        dialogs_.reportError(mainWindow(), applied.error);
     // A start-up that ended before the tray byte leaves the tray icon as designed, present.
     if (!trayPresenceApplied_)
-        mainWindow_.tray().setShown(CheckBox3->isChecked());
+        tray_.setShown(CheckBox3->isChecked());
     showNote();
 }
 
 // Without a notification area the taskbar button is never hidden; the note line says so.
 void TForm5::showNote()
 {
-    RxLabel3->setText(mainWindow_.tray().hasNotificationArea() ? kNote : kNoTrayNote);
+    RxLabel3->setText(tray_.hasNotificationArea() ? kNote : kNoTrayNote);
 }
 
 void TForm5::showEvent(QShowEvent* event)
@@ -236,8 +230,8 @@ void TForm5::showEvent(QShowEvent* event)
 void TForm5::closeEvent(QCloseEvent* event)
 {
     ChildWindow::closeEvent(event);
-    mainWindow_.raise();
-    mainWindow_.activateWindow();
+    mainWindow()->raise();
+    mainWindow()->activateWindow();
 }
 
 bool TForm5::taskbarButtonTicked() const
@@ -254,6 +248,11 @@ void TForm5::BitBtn1Click()
     close();
 }
 
+void TForm5::BitBtn2Click()
+{
+    close();
+}
+
 void TForm5::ComboBox1Change()
 {
     appearance_.ApplyColourScheme(ComboBox1->currentIndex());
@@ -266,8 +265,8 @@ void TForm5::ComboBox2Change()
 
 void TForm5::TrackBar1Change(int position)
 {
-    Image2->setPixmap(mainWindow_.tray().pictures().pixmap(position));
-    mainWindow_.tray().setPicture(position);
+    Image2->setPixmap(tray_.pictures().pixmap(position));
+    tray_.setPicture(position);
 }
 
 // The tray icon and the taskbar button are never both switched off: the box that has just been unticked, by
@@ -305,15 +304,15 @@ void TForm5::setGridLines(bool on)
 
 void TForm5::setTrayPicture(int number)
 {
-    mainWindow_.tray().setPicture(number);
-    Image2->setPixmap(mainWindow_.tray().pictures().pixmap(number));
+    tray_.setPicture(number);
+    Image2->setPixmap(tray_.pictures().pixmap(number));
     TrackBar1->setValue(number);
 }
 
 void TForm5::setTrayIconShown(bool shown)
 {
     CheckBox3->setChecked(shown);
-    mainWindow_.tray().setShown(shown);
+    tray_.setShown(shown);
     trayPresenceApplied_ = true;
 }
 
@@ -321,8 +320,8 @@ void TForm5::setTrayIconShown(bool shown)
 void TForm5::setWindowMaximised(bool maximised)
 {
     CheckBox1->setChecked(maximised);
-    const Qt::WindowStates state = mainWindow_.windowState();
-    mainWindow_.setWindowState(maximised ? state | Qt::WindowMaximized : state & ~Qt::WindowMaximized);
+    const Qt::WindowStates state = mainWindow()->windowState();
+    mainWindow()->setWindowState(maximised ? state | Qt::WindowMaximized : state & ~Qt::WindowMaximized);
 }
 
 void TForm5::chooseColourScheme(int index)
@@ -333,7 +332,7 @@ void TForm5::chooseColourScheme(int index)
 
 void TForm5::setTaskbarButtonShown(bool shown)
 {
-    mainWindow_.tray().setTaskbarButtonShown(shown);
+    tray_.setTaskbarButtonShown(shown);
     CheckBox4->setChecked(shown);
 }
 

@@ -16,8 +16,7 @@ class QPushButton;
 class QSlider;
 class QTableView;
 class ShadowLabel;
-class TForm1;
-class TForm2;
+class TrayIcon;
 
 // The settings window. Its controls hold the current settings: it is created last of the six windows and, as
 // it is created, loads Config.sav and applies it to the others. Schemes, cursors and the tray picture take
@@ -27,9 +26,15 @@ class TForm5 : public ChildWindow, private SettingsControls {
     Q_OBJECT
 
 public:
-    // statisticsWindow holds the second list view whose grid lines follow the settings.
-    TForm5(TForm1& mainWindow, TForm2* statisticsWindow, Appearance& appearance, Dialogs& dialogs,
-           const QString& programFolder);
+    // What the settings act on besides the look of the windows: the main window's size, its tray icon and
+    // taskbar button, and the lists whose grid lines they switch.
+    struct Targets {
+        QWidget& mainWindow;
+        TrayIcon& tray;
+        std::vector<QTableView*> gridLists;
+    };
+
+    TForm5(const Targets& targets, Appearance& appearance, Dialogs& dialogs, const QString& programFolder);
 
     // "Иконка в TaskBar" as it is ticked at this moment, confirmed with OK or not: minimising and restoring
     // the program hide the taskbar button when it is not.
@@ -48,6 +53,7 @@ private:
     void showNote();
 
     void BitBtn1Click();
+    void BitBtn2Click();
     void ComboBox1Change();
     void ComboBox2Change();
     void TrackBar1Change(int position);
@@ -64,7 +70,7 @@ private:
     void setTaskbarButtonShown(bool shown) override;
     Settings current() const override;
 
-    TForm1& mainWindow_;
+    TrayIcon& tray_;
     Appearance& appearance_;
     Dialogs& dialogs_;
     ConfigFile configFile_;

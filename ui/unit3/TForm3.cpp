@@ -8,6 +8,7 @@
 #include "widgets/FocusFramedButton.h"
 #include "widgets/NamedControl.h"
 #include "widgets/ShadowLabel.h"
+#include "widgets/TabChain.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -92,7 +93,7 @@ TForm3::TForm3(QWidget* mainWindow, UrlOpener& urlOpener)
     closeOnEscape();
     setFont(msSansSerif(11));
     createControls();
-    paintDesignLook();
+    paintDesignColours();
     placeControls();
     chainTabOrder();
     Button1->setFocus();
@@ -149,7 +150,8 @@ void TForm3::createControls()
     Button1->setAutoDefault(true);
 }
 
-void TForm3::paintDesignLook()
+// The designed fonts and colours; the colours hold until start-up applies the stored colour scheme.
+void TForm3::paintDesignColours()
 {
     RxLabel1->setFont(msSansSerif(11));
     RxLabel1->setTextColor(Qt::black);
@@ -216,9 +218,7 @@ void TForm3::placeControls()
 
 void TForm3::chainTabOrder()
 {
-    QWidget* const order[] = {Button1, Label2, Label8, Edit1};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    setTabChain({Button1, Label2, Label8, Edit1});
 }
 
 void TForm3::Label2Click()

@@ -21,7 +21,7 @@ public:
 
 private:
     void createControls();
-    void paintDesignLook();
+    void paintDesignColours();
     void placeControls();
     void chainTabOrder();
 

@@ -62,7 +62,7 @@ void useUtf8CharacterType()
         if (const qsizetype at = locale.indexOf(end); at != -1)
             locale.truncate(at);
     }
-    if (!std::setlocale(LC_CTYPE, (locale + ".UTF-8").constData()))
+    if (!std::setlocale(LC_CTYPE, QByteArray(locale + ".UTF-8").constData()))
         std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 

@@ -1,4 +1,4 @@
-#include "io/BufferReuse.h"
+#include "BufferReuse.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
