@@ -29,6 +29,10 @@ struct Skipped {
 struct Plan {
     std::vector<GameFields> games;
     std::vector<Skipped> skipped;
+    // The games, by their place in games, whose date reads as a spreadsheet may have saved a date of the
+    // form dd.mm.yyyy (dd.mm.yy, or a bare day number of four or five digits) while other games of the file
+    // or the list keep that form. They are imported as they are, like any date.
+    std::vector<std::size_t> changedDates;
 };
 
 // What importing these bytes into the list would add and skip. Columns are taken by the header's captions
@@ -38,7 +42,8 @@ struct Plan {
 Plan plan(std::string_view bytes, const GameList& list);
 
 // The question put to the user before anything is written: how many games come and how many are skipped,
-// for what reasons, the first few by title.
+// for what reasons, the first few by title; and which games come with a date that a spreadsheet may have
+// changed.
 QString summary(const Plan& plan, const QString& path);
 
 // Appends the planned games to the bound list file in one write and then to the list; on a failure of the
