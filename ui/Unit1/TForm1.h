@@ -15,6 +15,7 @@
 
 class ChildWindow;
 class Dialogs;
+class FindBar;
 class GameListModel;
 class QAction;
 class QFileSystemWatcher;
@@ -141,6 +142,7 @@ private:
     FileIdentity toldOfChange_;
 
     GameListModel* model_ = nullptr;
+    FindBar* findBar_ = nullptr;
     QWidget* Client = nullptr;
     QLabel* Image1 = nullptr;
     ShadowLabel* RxLabel1 = nullptr;
