@@ -11,6 +11,7 @@
 #include "widgets/NamedControl.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ReportListView.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QCloseEvent>
@@ -113,7 +114,7 @@ TForm2::TForm2(QWidget* mainWindow, GameList& gameList, Dialogs& dialogs)
     setFont(msSansSerif(8));
     createControls();
     resize(kClientSize);
-    setMinimumSize(kClientSize);
+    ScreenFit::fitToScreen(this, this, kClientSize);
     placeControls();
     closeOnEscape();
 }
