@@ -132,7 +132,7 @@ void SmallScreenTest::theMainWindowIsAsLargeAsTheScreenAndItsListGivesWay()
     QCOMPARE(columns, list->viewport()->width());
 }
 
-// The chart gives way; the genre list, the report and both buttons stay whole and on the screen.
+// The genre list gives way, the pie keeps its room; the report and both buttons stay whole and on the screen.
 void SmallScreenTest::theStatisticsWindowKeepsItsButtonsOnTheScreen()
 {
     TForm2* window = program->form2.get();
@@ -140,10 +140,10 @@ void SmallScreenTest::theStatisticsWindowKeepsItsButtonsOnTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     verifyOnTheScreen(window);
     QVERIFY(window->height() < 404);
-    QVERIFY(find<QWidget>(window, "Chart1")->height() < 228);
+    QCOMPARE(find<QWidget>(window, "Chart1")->height(), 228);
+    QVERIFY(find<QWidget>(window, "ListView1")->height() < 162);
     for (const char* name : {"BitBtn1", "BitBtn3", "ListView1", "Bevel1", "RxLabel1", "lbgenre"})
         QVERIFY2(insideTheWindow(find<QWidget>(window, name)), name);
-    QCOMPARE(find<QWidget>(window, "ListView1")->height(), 162);
     window->close();
 }
 

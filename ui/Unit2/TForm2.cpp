@@ -201,10 +201,12 @@ void TForm2::placeControls()
 {
     const int wider = width() - kClientSize.width();
     const int taller = height() - kClientSize.height();
+    // Shorter than designed, on a small screen, the genre list gives way and the pie keeps its room.
+    const int chartTaller = std::max(taller, 0);
     Image1->setGeometry(rect());
-    Chart1->setGeometry(8, 4, 648 + wider, 228 + taller);
-    Gauge1->setGeometry(8, 219 + taller, 337 + wider, 13);
-    ListView1->setGeometry(8, 236 + taller, 410 + wider, 162);
+    Chart1->setGeometry(8, 4, 648 + wider, 228 + chartTaller);
+    Gauge1->setGeometry(8, 219 + chartTaller, 337 + wider, 13);
+    ListView1->setGeometry(8, 236 + chartTaller, 410 + wider, 162 + std::min(taller, 0));
 
     const auto fromCorner = [wider, taller](int x, int y, int width, int height) {
         return QRect(x + wider, y + taller, width, height);

@@ -46,6 +46,9 @@ void ReportListView::showRow(int row)
 void ReportListView::keepBottomFree(int height)
 {
     bottomFree_ = height;
+    // The strip beside the field reads as part of the list.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(height > 0);
     updateGeometries();
 }
 
