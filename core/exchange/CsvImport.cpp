@@ -214,8 +214,9 @@ QString summary(const Plan& plan, const QString& path)
             text += QStringLiteral("\nи ещё %1.").arg(plan.skipped.size() - named);
     }
     if (!plan.changedDates.empty()) {
-        text += QStringLiteral("\n\nУ этих игр дата вида дд.мм.гг или число, тогда как у других она вида "
-                               "дд.мм.гггг: возможно, её изменила программа электронных таблиц.");
+        text +=
+            QStringLiteral("\n\nУ этих игр дата записана как дд.мм.гг или как число, а у других игр — как "
+                           "дд.мм.гггг: возможно, эти даты изменила программа электронных таблиц.");
         const std::size_t named = std::min(plan.changedDates.size(), kNamedDates);
         for (std::size_t i = 0; i < named; ++i) {
             const GameFields& game = plan.games[plan.changedDates[i]];

@@ -6,8 +6,8 @@
 
 class GameList;
 class QLabel;
-class ReportListView;
 class QLineEdit;
+class ReportListView;
 
 // The find field that "Найти…" (Ctrl+F) opens over the bottom edge of the game list, as a part of the list.
 // Typing selects the first game whose title holds the text (or else its genre); Enter and Shift+Enter go to
