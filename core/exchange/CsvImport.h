@@ -38,7 +38,8 @@ struct Plan {
 // What importing these bytes into the list would add and skip. Columns are taken by the header's captions
 // when the first record names any of the five ("Игра", "Жанр", "Сложность", "Дата", "CD", whatever their
 // case and surrounding spaces); otherwise the first record is a game and the columns come in field order.
-// A column that the file lacks leaves its field empty.
+// A column that the file lacks leaves its field empty. The apostrophe by which a spreadsheet keeps a field
+// that begins with a formula sign as text is taken away.
 Plan plan(std::string_view bytes, const GameList& list);
 
 // The question put to the user before anything is written: how many games come and how many are skipped,
