@@ -13,8 +13,9 @@
 
 // Any bytes read as some table, and the import planned from them keeps the add dialog's rules: every game
 // has a title, no two titles are the same by SameTitle nor the same as one of the list, no field holds a line
-// break. What the plan adds, written as CSV and read again, plans the same games into an empty list. The
-// largest list is left to the unit tests: building one for every input would stall the fuzzer.
+// break. What the plan adds, written as CSV, has no field that a spreadsheet would run as a formula, and read
+// again plans the same games into an empty list. The largest list is left to the unit tests: building one for
+// every input would stall the fuzzer.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
@@ -48,7 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const GameFields& fields : plan.games)
         addedGames.append(addedGames.count() + 1, fields);
     added.replaceAll(std::move(addedGames));
-    const CsvImport::Plan again = CsvImport::plan(CsvWriter::write(added), GameList());
+    for (const std::size_t index : plan.changedDates)
+        expect(index < plan.games.size());
+    const std::string exported = CsvWriter::write(added);
+    // No exported field begins as a formula does.
+    for (const QStringList& record : CsvReader::read(exported)) {
+        for (const QString& field : record)
+            expect(field.isEmpty() || !QStringLiteral("=+-@\t\r").contains(field.front()));
+    }
+    const CsvImport::Plan again = CsvImport::plan(exported, GameList());
     expect(again.games == plan.games);
     expect(again.skipped.empty());
     return 0;

@@ -2,6 +2,7 @@
 
 #include "exchange/CsvReader.h"
 #include "exchange/CsvWriter.h"
+#include "exchange/SpreadsheetText.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "text/Cp1251.h"
@@ -19,10 +20,14 @@ namespace {
 
 // How many skipped games the summary names.
 constexpr std::size_t kNamedSkips = 5;
+// How many games with a changed date the summary names.
+constexpr std::size_t kNamedDates = 10;
 
 using ColumnMap = std::array<std::optional<qsizetype>, kFieldCount>;
 
 constexpr ColumnMap kFieldOrder = {0, 1, 2, 3, 4};
+
+constexpr std::size_t kDateIndex = static_cast<std::size_t>(Field::Date) - 1;
 
 // The columns that a header names, or nothing when the first record names none of the captions.
 std::optional<ColumnMap> headerColumns(const QStringList& first)
@@ -84,6 +89,48 @@ bool hasLineBreak(const QString& text)
     return text.contains(u'\r') || text.contains(u'\n');
 }
 
+// Whether the text has the form, in which each 9 stands for a digit.
+bool hasForm(std::string_view text, std::string_view form)
+{
+    if (text.size() != form.size())
+        return false;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (form[i] == '9' ? !digit : text[i] != form[i])
+            return false;
+    }
+    return true;
+}
+
+bool isFullDate(std::string_view date)
+{
+    return hasForm(date, "99.99.9999");
+}
+
+// A date cell that a spreadsheet saved back with a two-digit year, or as the number of its day.
+bool isSpreadsheetDate(std::string_view date)
+{
+    return hasForm(date, "99.99.99") || hasForm(date, "9999") || hasForm(date, "99999");
+}
+
+std::vector<std::size_t> changedDates(const std::vector<GameFields>& games, const GameList& list)
+{
+    std::vector<std::size_t> changed;
+    bool fullDates = false;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const Text& date = games[i][kDateIndex];
+        if (isSpreadsheetDate(date))
+            changed.push_back(i);
+        else
+            fullDates = fullDates || isFullDate(date);
+    }
+    for (std::size_t i = 0; i < list.count() && !fullDates && !changed.empty(); ++i)
+        fullDates = isFullDate(list.field(i, Field::Date));
+    if (!fullDates)
+        changed.clear();
+    return changed;
+}
+
 } // namespace
 
 Plan plan(std::string_view bytes, const GameList& list)
@@ -105,7 +152,7 @@ Plan plan(std::string_view bytes, const GameList& list)
         std::array<QString, kFieldCount> texts;
         for (std::size_t f = 0; f < texts.size(); ++f) {
             if (columns[f] && *columns[f] < record.size())
-                texts[f] = record[*columns[f]];
+                texts[f] = SpreadsheetText::unmarked(record[*columns[f]]);
         }
         const auto skip = [&](SkipReason reason) { result.skipped.push_back({r + 1, texts[0], reason}); };
 
@@ -143,6 +190,7 @@ Plan plan(std::string_view bytes, const GameList& list)
         fileTitles.insert(std::move(key));
         result.games.push_back(std::move(fields));
     }
+    result.changedDates = changedDates(result.games, list);
     return result;
 }
 
@@ -164,6 +212,19 @@ QString summary(const Plan& plan, const QString& path)
         }
         if (plan.skipped.size() > named)
             text += QStringLiteral("\nи ещё %1.").arg(plan.skipped.size() - named);
+    }
+    if (!plan.changedDates.empty()) {
+        text +=
+            QStringLiteral("\n\nУ этих игр дата записана как дд.мм.гг или как число, а у других игр — как "
+                           "дд.мм.гггг: возможно, эти даты изменила программа электронных таблиц.");
+        const std::size_t named = std::min(plan.changedDates.size(), kNamedDates);
+        for (std::size_t i = 0; i < named; ++i) {
+            const GameFields& game = plan.games[plan.changedDates[i]];
+            text += QStringLiteral("\n«%1» — %2")
+                        .arg(shortened(Cp1251::toUnicode(game[0])), Cp1251::toUnicode(game[kDateIndex]));
+        }
+        if (plan.changedDates.size() > named)
+            text += QStringLiteral("\nи ещё %1.").arg(plan.changedDates.size() - named);
     }
     if (!plan.games.empty())
         text += QStringLiteral("\n\nДобавить игры в список?");

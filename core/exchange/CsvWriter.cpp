@@ -1,5 +1,6 @@
 #include "exchange/CsvWriter.h"
 
+#include "exchange/SpreadsheetText.h"
 #include "io/AtomicFile.h"
 #include "list/GameList.h"
 #include "text/Cp1251.h"
@@ -19,8 +20,9 @@ bool needsQuotes(const QString& field)
     return !field.isEmpty() && (field.front().isSpace() || field.back().isSpace());
 }
 
-void appendField(std::string& out, const QString& field)
+void appendField(std::string& out, const QString& text)
 {
+    const QString field = SpreadsheetText::marked(text);
     if (!needsQuotes(field)) {
         out += field.toUtf8().toStdString();
         return;

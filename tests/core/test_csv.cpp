@@ -144,6 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
             "\xE6\x97\xA5\xE6\x9C\xAC,RPG\r\nDoom,\tFPS\r\n\xE2\x84\x96 1 \xC2\xAB\xD0\x81\xC2\xBB,RPG\r\n",
             {{cp("№ 1 «Ё»"), "RPG", "", "", ""}},
             {Reason::Unencodable, Reason::Unencodable}},
+        PlanCase{"ApostropheBeforeAFormulaSignIsTheSpreadsheetsTextMark",
+                 {},
+                 "'=1+1,'-,'+,'@x\r\n''=2\r\n'abc,'',',''x\r\n\"'-\"\"q\"\"\"\r\n",
+                 {{"=1+1", "-", "+", "@x", ""},
+                  {"'=2", "", "", "", ""},
+                  {"'abc", "''", "'", "''x", ""},
+                  {"-\"q\"", "", "", "", ""}},
+                 {}},
         PlanCase{"Windows1251File",
                  {},
                  "\xC8\xE3\xF0\xE0;\xC6\xE0\xED\xF0\r\n\xD1\xF2\xE0\xEB\xEA\xE5\xF0;\xD8\xF3\xF2\xE5\xF0\r\n",
@@ -191,6 +199,66 @@ TEST(CsvExport, WritesUtf8WithMarkHeaderAndOneGameARecord)
         "\"Say \"\"hi\"\", Bob\",\"A;B\",\" Normal\",,0\r\n");
 }
 
+struct FormulaCase {
+    const char* name;
+    Text title;
+    // The title's field in the exported record.
+    std::string cell;
+};
+
+class FormulaLikeTitle : public ::testing::TestWithParam<FormulaCase> {};
+
+// A spreadsheet runs a cell that begins with a formula sign; the export keeps it as text with an apostrophe,
+// and the import takes exactly that apostrophe away again, whatever apostrophes the title itself begins with.
+TEST_P(FormulaLikeTitle, IsMarkedAsTextAndComesBackAsItWas)
+{
+    const FormulaCase& c = GetParam();
+    GameList list;
+    GameStore games;
+    games.append(1, {c.title, "RPG", "Normal", "01.02.2003", "1"});
+    list.replaceAll(std::move(games));
+
+    const std::string exported = CsvWriter::write(list);
+    const std::string::size_type secondRecord = exported.find("\r\n") + 2;
+    EXPECT_EQ(exported.substr(secondRecord), c.cell + ",RPG,Normal,01.02.2003,1\r\n");
+
+    const CsvImport::Plan plan = CsvImport::plan(exported, GameList());
+    EXPECT_TRUE(plan.skipped.empty());
+    EXPECT_EQ(plan.games, (std::vector<GameFields>{{c.title, "RPG", "Normal", "01.02.2003", "1"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormulaLikeTitle,
+                         ::testing::Values(FormulaCase{"Equals", "=1+1", "'=1+1"},
+                                           FormulaCase{"Hyperlink", "=HYPERLINK(\"http://a.b\";\"x\")",
+                                                       "\"'=HYPERLINK(\"\"http://a.b\"\";\"\"x\"\")\""},
+                                           FormulaCase{"Plus", "+7 Days", "'+7 Days"},
+                                           FormulaCase{"Minus", "-273", "'-273"},
+                                           FormulaCase{"MinusAlone", "-", "'-"},
+                                           FormulaCase{"At", "@home", "'@home"},
+                                           FormulaCase{"ApostropheBeforeAFormula", "'=1+1", "''=1+1"},
+                                           FormulaCase{"ApostrophesBeforeAFormula", "'''-x", "''''-x"},
+                                           FormulaCase{"ApostropheBeforeText", "'98 Racing", "'98 Racing"},
+                                           FormulaCase{"ApostrophesAlone", "''", "''"},
+                                           FormulaCase{"SignsInside", "A=B-C+D@E", "A=B-C+D@E"},
+                                           FormulaCase{"SpaceFirst", " =1", "\" =1\""},
+                                           FormulaCase{"Cyrillic", cp("-Ёж"), "'-\xD0\x81\xD0\xB6"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every field is marked, not the title alone, and so is a field that begins with a tab or a CR, which some
+// spreadsheets also take for the start of a formula.
+TEST(CsvExport, MarksEveryFieldThatBeginsAFormula)
+{
+    GameList list;
+    GameStore games;
+    games.append(1, {"@x", "+RPG", "-", "=4", "\tx"});
+    games.append(2, {"\rx", "'\t", "a", "b", "c"});
+    list.replaceAll(std::move(games));
+
+    const std::string exported = CsvWriter::write(list);
+    EXPECT_EQ(exported.substr(exported.find("\r\n") + 2), "'@x,'+RPG,'-,'=4,'\tx\r\n"
+                                                          "\"'\rx\",\"''\t\",a,b,c\r\n");
+}
+
 TEST(CsvExport, EmptyListGivesTheHeaderOnly)
 {
     const std::string bytes = CsvWriter::write(GameList());
@@ -205,14 +273,16 @@ protected:
 };
 
 // A list that the program can hold, exported and imported into an empty list, gives the same list file byte
-// for byte: separators, quotes, spaces, empty fields and every Russian letter survive the trip.
+// for byte: separators, quotes, spaces, empty fields, formula signs with the apostrophes before them and
+// every Russian letter survive the trip.
 TEST_F(CsvFiles, RoundTripGivesTheSameListFile)
 {
-    const std::string original = "Doom\r\nFPS\r\nHard\r\n01.02.1994\r\n1\r\n" +
-                                 cp("Сталкер: Тень, «Чернобыля»") + "\r\n" + cp("Шутер") + "\r\nNormal\r\n" +
-                                 cp("Давно") + "\r\n3\r\n" +
-                                 " Say \"hi\"; ok \r\n\r\n\r\n00.00.0000\r\n0\r\n" + cp("ёЁ№€™") +
-                                 "\r\nRPG\r\nNightmare\r\n  .  .    \r\n50\r\n";
+    const std::string original =
+        "Doom\r\nFPS\r\nHard\r\n01.02.1994\r\n1\r\n" + cp("Сталкер: Тень, «Чернобыля»") + "\r\n" +
+        cp("Шутер") + "\r\nNormal\r\n" + cp("Давно") + "\r\n3\r\n" +
+        " Say \"hi\"; ok \r\n\r\n\r\n00.00.0000\r\n0\r\n" + cp("ёЁ№€™") +
+        "\r\nRPG\r\nNightmare\r\n  .  .    \r\n50\r\n" + "=1+1\r\n-\r\n+Hard\r\n@01.02.1994\r\n'\r\n" +
+        "'=A1\r\n''\r\nNormal\r\n'01.02.1994\r\n1\r\n";
     const QString exported = path("list.csv");
     {
         QDir().mkpath(path("source"));
@@ -220,7 +290,7 @@ TEST_F(CsvFiles, RoundTripGivesTheSameListFile)
         GameList list;
         ListFile file(path("source"));
         file.LoadListFile(list);
-        ASSERT_EQ(list.count(), 4u);
+        ASSERT_EQ(list.count(), 6u);
         ASSERT_TRUE(CsvWriter::ExportCsvFile(list, exported).ok());
     }
     QDir().mkpath(path("target"));
@@ -232,8 +302,8 @@ TEST_F(CsvFiles, RoundTripGivesTheSameListFile)
     EXPECT_TRUE(plan.skipped.empty());
     ASSERT_TRUE(document.import(plan.games).ok());
     EXPECT_EQ(readBytes(path("target/Data.sav")), original);
-    EXPECT_EQ(list.count(), 4u);
-    EXPECT_EQ(list.position(3), 4u);
+    EXPECT_EQ(list.count(), 6u);
+    EXPECT_EQ(list.position(5), 6u);
 }
 
 // The import is one append after the games already there, also to a file from elsewhere that lacks its last
@@ -296,6 +366,88 @@ TEST(ImportSummary, CountsTheGamesAndNamesTheFirstSkippedOnes)
     EXPECT_FALSE(text.contains(QStringLiteral("«F»"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("и ещё 2."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("games.csv")));
+}
+
+struct DateCase {
+    const char* name;
+    std::vector<Text> listDates;
+    // The games of the file by title and date.
+    std::vector<std::pair<const char*, const char*>> file;
+    std::vector<Text> listed;
+};
+
+class ChangedDates : public ::testing::TestWithParam<DateCase> {};
+
+// A spreadsheet that took a date cell for a date saves it back as dd.mm.yy or as the number of its day. Where
+// the other games keep dd.mm.yyyy, the games that come with such a date are named before the import; they
+// are imported all the same.
+TEST_P(ChangedDates, AreNamedWhenOtherGamesHaveFullDates)
+{
+    const DateCase& c = GetParam();
+    GameList list;
+    GameStore games;
+    for (const Text& date : c.listDates)
+        games.append(games.count() + 1,
+                     {"In list " + std::to_string(games.count()), "RPG", "Normal", date, "1"});
+    list.replaceAll(std::move(games));
+    std::string csv = "Игра,Дата\r\n";
+    for (const auto& [title, date] : c.file)
+        csv += std::string(title) + ',' + date + "\r\n";
+
+    const CsvImport::Plan plan = CsvImport::plan(csv, list);
+    std::vector<Text> listed;
+    for (const std::size_t index : plan.changedDates)
+        listed.push_back(plan.games.at(index)[0]);
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(plan.games.size() + plan.skipped.size(), c.file.size());
+
+    const QString text = CsvImport::summary(plan, QStringLiteral("games.csv"));
+    EXPECT_EQ(text.contains(QStringLiteral("программа электронных таблиц")), !c.listed.empty())
+        << text.toStdString();
+    for (const Text& title : c.listed)
+        EXPECT_TRUE(text.contains(QStringLiteral("«%1» — ").arg(QString::fromStdString(title))))
+            << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedDates,
+    ::testing::Values(
+        DateCase{"TwoDigitYearAmongFullDates", {}, {{"A", "16.11.04"}, {"B", "01.02.2003"}}, {"A"}},
+        DateCase{"DayNumbersOfFourAndFiveDigits",
+                 {},
+                 {{"A", "40652"}, {"B", "2004"}, {"C", "123"}, {"D", "123456"}, {"E", "01.02.2003"}},
+                 {"A", "B"}},
+        DateCase{"FullDateOnlyInTheList", {"", "24.12.2026"}, {{"A", "16.11.04"}, {"B", "9999"}}, {"A", "B"}},
+        DateCase{"TheUntouchedDateCountsAsFull", {}, {{"A", "00.00.0000"}, {"B", "00.00.00"}}, {"B"}},
+        DateCase{"NoFullDateAnywhere", {"", "1994"}, {{"A", "16.11.04"}, {"B", "40652"}, {"C", ""}}, {}},
+        DateCase{"OtherFormsAreNeitherKind",
+                 {"01.02.2003"},
+                 {{"A", "1.2.2003"},
+                  {"B", "16/11/04"},
+                  {"C", " 16.11.04"},
+                  {"D", "16.11.004"},
+                  {"E", "2004 "},
+                  {"F", "-4065"},
+                  {"G", "\xD0\x94\xD0\xB0\xD0\xB2\xD0\xBD\xD0\xBE"}},
+                 {}},
+        DateCase{"SkippedGamesAreNotNamed",
+                 {"01.02.2003"},
+                 {{"In list 0", "16.11.04"}, {"A", "16.11.04"}, {"A", "40652"}},
+                 {"A"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A long list of changed dates names the first ten and counts the rest.
+TEST(ImportSummary, NamesTheFirstTenChangedDates)
+{
+    std::string csv = "Z,RPG,Normal,01.02.2003\r\n";
+    for (int i = 0; i < 13; ++i)
+        csv += "G" + std::to_string(i) + ",RPG,Normal,16.11.04\r\n";
+    const auto plan = CsvImport::plan(csv, GameList());
+    ASSERT_EQ(plan.changedDates.size(), 13u);
+    const QString text = CsvImport::summary(plan, QStringLiteral("games.csv"));
+    EXPECT_TRUE(text.contains(QStringLiteral("«G9» — 16.11.04"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("«G10»"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("и ещё 3.\n\nДобавить игры в список?"))) << text.toStdString();
 }
 
 } // namespace

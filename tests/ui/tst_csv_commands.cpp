@@ -38,6 +38,7 @@ private slots:
     void importTellsWhatComesAndAddsOnlyAfterYes_data();
     void importTellsWhatComesAndAddsOnlyAfterYes();
     void importWithNothingToAddOnlyTells();
+    void importNamesTheDatesASpreadsheetMayHaveChangedAndTakesThemAsTheyAre();
     void importIntoAnEmptyListEnablesTheGameCommands();
     void aFailedAppendIsReportedAndTheListKept();
 
@@ -155,6 +156,24 @@ void CsvCommandsTest::importTellsWhatComesAndAddsOnlyAfterYes()
         QCOMPARE(window->listView()->model()->index(2, 1).data().toString(), QStringLiteral("Сталкер"));
     }
     QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 0);
+}
+
+void CsvCommandsTest::importNamesTheDatesASpreadsheetMayHaveChangedAndTakesThemAsTheyAre()
+{
+    const QByteArray before = record("Doom");
+    start(before);
+    QVERIFY(writeFileBytes(path("in.csv"), "Quake,FPS,Normal,16.11.04,1\r\nThief,RPG,Hard,40652,2\r\n"));
+    dialogs.fileAnswers = {path("in.csv")};
+    dialogs.yesNoAnswers = {true};
+    item("ImportCsv")->trigger();
+
+    const ScriptedDialogs::Shown* question = dialogs.last(ScriptedDialogs::Kind::YesNo);
+    QVERIFY(question);
+    for (const QString& part : {QStringLiteral("программа электронных таблиц"),
+                                QStringLiteral("«Quake» — 16.11.04"), QStringLiteral("«Thief» — 40652")})
+        QVERIFY2(question->text.contains(part), qPrintable(question->text));
+    QCOMPARE(writtenListBytes(*window, path("Data.sav")),
+             before + "Quake\r\nFPS\r\nNormal\r\n16.11.04\r\n1\r\nThief\r\nRPG\r\nHard\r\n40652\r\n2\r\n");
 }
 
 void CsvCommandsTest::importWithNothingToAddOnlyTells()

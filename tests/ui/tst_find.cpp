@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,10 +64,14 @@ private slots:
     void escapeClosesTheFieldAndTheCommandsActOnTheFoundGame();
     void theFieldLiesOverTheListsBottomEdgeAndTheListKeepsItsPlace();
     void theFieldTakesTheListsColourSchemeAndCursorSet();
+    void theFoundGameStandsAboveTheField_data();
+    void theFoundGameStandsAboveTheField();
+    void findComesLastInTheEditMenu();
     void typingInTheListJumpsToTheNextTitleThatBeginsWithIt_data();
     void typingInTheListJumpsToTheNextTitleThatBeginsWithIt();
 
 private:
+    void restartWith(const QByteArray& list);
     QLineEdit* openField();
     int selectedRow() const;
     QString status() { return findControl<QLabel>(window.get(), "FindStatus")->text(); }
@@ -90,6 +95,15 @@ void FindTest::cleanup()
 {
     window.reset();
     folder.reset();
+}
+
+void FindTest::restartWith(const QByteArray& list)
+{
+    window.reset();
+    QVERIFY(writeFileBytes(folder->filePath(QStringLiteral("Data.sav")), list));
+    window = std::make_unique<TForm1>(dialogs, folder->path());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 QLineEdit* FindTest::openField()
@@ -233,6 +247,71 @@ void FindTest::theFieldTakesTheListsColourSchemeAndCursorSet()
         QCOMPARE(edit->palette().color(QPalette::Text), list.color(QPalette::Text));
         QCOMPARE(bar->palette().color(QPalette::Window), list.color(QPalette::Base));
     }
+}
+
+void FindTest::theFoundGameStandsAboveTheField_data()
+{
+    QTest::addColumn<bool>("chosenBefore");
+    // The row to find, counted from the last row that the list shows before the field opens.
+    QTest::addColumn<int>("fromLastShown");
+    QTest::addColumn<bool>("fromTheEnd");
+
+    QTest::newRow("the last row shown, under the field") << false << 0 << false;
+    QTest::newRow("the row above it") << false << -1 << false;
+    QTest::newRow("the row below it") << false << 1 << false;
+    QTest::newRow("the last game of the list") << false << 0 << true;
+    QTest::newRow("the game before the last") << false << -1 << true;
+    QTest::newRow("chosen before the field opens") << true << 0 << false;
+}
+
+// A list longer than the window: the field takes the rows' bottom edge, and whichever game it finds, the last
+// one of the list included, stands wholly above the field. Closed, the field gives the rows their room back.
+void FindTest::theFoundGameStandsAboveTheField()
+{
+    QFETCH(bool, chosenBefore);
+    QFETCH(int, fromLastShown);
+    QFETCH(bool, fromTheEnd);
+    constexpr int kGames = 60;
+    QByteArray list;
+    for (int i = 0; i < kGames; ++i)
+        list += record(QStringLiteral("Game %1").arg(i, 2, 10, QLatin1Char('0')), "RPG");
+    restartWith(list);
+    QTableView* view = window->listView();
+    const int rowsHeight = view->viewport()->height();
+    const int lastShown = view->rowAt(rowsHeight - 1);
+    QVERIFY(lastShown > 0 && lastShown < kGames - 2);
+    const int wanted = (fromTheEnd ? kGames - 1 : lastShown) + fromLastShown;
+    if (chosenBefore)
+        view->selectRow(wanted);
+
+    QLineEdit* edit = openField();
+    auto* bar = findControl<QWidget>(window.get(), "FindBar");
+    if (!chosenBefore)
+        typeText(edit, QStringLiteral("game %1").arg(wanted, 2, 10, QLatin1Char('0')));
+    QCOMPARE(selectedRow(), wanted);
+    const QRect row = view->visualRect(view->model()->index(wanted, 1))
+                          .translated(view->viewport()->mapTo(view, QPoint(0, 0)));
+    QVERIFY2(
+        row.bottom() < bar->geometry().top(),
+        qPrintable(QStringLiteral("row %1, field from %2").arg(row.bottom()).arg(bar->geometry().top())));
+    QVERIFY(view->contentsRect().contains(row));
+
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(view->viewport()->height(), rowsHeight);
+}
+
+void FindTest::findComesLastInTheEditMenu()
+{
+    const QList<QAction*> items = findControl<QMenu>(window.get(), "N4")->actions();
+    QAction* find = items.back();
+    QCOMPARE(find->objectName(), QStringLiteral("FindGame"));
+    QCOMPARE(find->text(), QStringLiteral("Найти…"));
+    QCOMPARE(find->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    QVERIFY(!find->icon().isNull());
+    find->trigger();
+    auto* edit = findControl<QLineEdit>(window.get(), "FindEdit");
+    QVERIFY(edit->isVisible());
+    QVERIFY(edit->hasFocus());
 }
 
 void FindTest::typingInTheListJumpsToTheNextTitleThatBeginsWithIt_data()

@@ -3,14 +3,13 @@
 #include "list/GameList.h"
 #include "text/Cp1251.h"
 #include "widgets/NamedControl.h"
+#include "widgets/ReportListView.h"
 
-#include <QAbstractItemView>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 
 #include <limits>
 
@@ -21,7 +20,7 @@ constexpr int kInset = 2;
 
 } // namespace
 
-FindBar::FindBar(GameList& list, QAbstractItemView* listView)
+FindBar::FindBar(GameList& list, ReportListView* listView)
     : QFrame(listView)
     , list_(list)
     , listView_(listView)
@@ -42,8 +41,6 @@ FindBar::FindBar(GameList& list, QAbstractItemView* listView)
 
     listView_->installEventFilter(this);
     followListColours();
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), listView->window());
-    connect(shortcut, &QShortcut::activated, this, &FindBar::openField);
     connect(edit_, &QLineEdit::textEdited, this, [this] { findFrom(0, GameSearch::Direction::Forward); });
 }
 
@@ -52,6 +49,9 @@ void FindBar::openField()
     place();
     show();
     raise();
+    // A game chosen before may have been in the rows that the field now takes.
+    if (const auto selected = list_.selectedIndex())
+        listView_->showRow(static_cast<int>(*selected));
     edit_->setFocus();
     edit_->selectAll();
 }
@@ -59,6 +59,7 @@ void FindBar::openField()
 void FindBar::closeField()
 {
     hide();
+    listView_->keepBottomFree(0);
     status_->clear();
     listView_->setFocus();
 }
@@ -89,12 +90,13 @@ void FindBar::step(GameSearch::Direction direction)
         findFrom(selected && *selected > 0 ? *selected - 1 : kPastTheEnd, direction);
 }
 
-// Inside the list's frame, at its bottom left corner.
+// Inside the list's frame, at its bottom left corner, below the rows.
 void FindBar::place()
 {
     const QRect inside = listView_->contentsRect().adjusted(kInset, kInset, -kInset, -kInset);
     const int height = sizeHint().height();
     setGeometry(inside.left(), inside.bottom() - height + 1, std::min(kWidth, inside.width()), height);
+    listView_->keepBottomFree(height + kInset);
 }
 
 void FindBar::followListColours()

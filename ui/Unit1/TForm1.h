@@ -13,6 +13,7 @@
 
 class ChildWindow;
 class Dialogs;
+class FindBar;
 class GameListModel;
 class QAction;
 class QFileSystemWatcher;
@@ -166,6 +167,7 @@ private:
     FileIdentity toldOfChange_;
 
     GameListModel* model_ = nullptr;
+    FindBar* findBar_ = nullptr;
     QWidget* Client = nullptr;
     QLabel* Image1 = nullptr;
     ShadowLabel* RxLabel1 = nullptr;

@@ -9,6 +9,7 @@
 #include "widgets/NamedControl.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ReportListView.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/TabChain.h"
 
@@ -162,12 +163,13 @@ void TForm1::chainTabOrder()
     setTabChain({BitBtn2, BitBtn4, BitBtn1, ListView1, BitBtn3});
 }
 
-// The client area below the menu bar has its designed size at the start and never gets smaller; the window
-// adds the menu bar's height, known once the menus are filled.
+// The client area below the menu bar has its designed size at the start and never gets smaller, unless the
+// screen is smaller; the window adds the menu bar's height, known once the menus are filled.
 void TForm1::sizeToDesign()
 {
     Client->setMinimumSize(kClientSize);
     resize(minimumSizeHint());
+    ScreenFit::fitToScreen(this, Client, kClientSize);
 }
 
 void TForm1::createListView()
@@ -197,7 +199,7 @@ void TForm1::createListView()
     connect(ListView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at)); });
     new ListTypeAhead(gameList_, ListView1);
-    new FindBar(gameList_, ListView1);
+    findBar_ = new FindBar(gameList_, ListView1);
 }
 
 void TForm1::createMenus()
@@ -237,6 +239,8 @@ void TForm1::createMenus()
     N32 = menuItem(N4, "N32", QStringLiteral("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z), "undo");
     N33 = menuItem(N4, "N33", QStringLiteral("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y), "redo");
     N33->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    QAction* findGame =
+        menuItem(N4, "FindGame", QStringLiteral("Найти…"), QKeySequence(Qt::CTRL | Qt::Key_F), "find");
 
     QMenu* N24 = MainMenu1->addMenu(QStringLiteral("&Данные"));
     N24->setObjectName(QStringLiteral("N24"));
@@ -271,6 +275,7 @@ void TForm1::createMenus()
     connect(importCsv, &QAction::triggered, this, [this] { csv_.importCsv(); });
     connect(N32, &QAction::triggered, this, &TForm1::N32Click);
     connect(N33, &QAction::triggered, this, &TForm1::N33Click);
+    connect(findGame, &QAction::triggered, findBar_, &FindBar::openField);
 }
 
 // The drop-down menus are windows of their own, which take the application's font rather than the window's;
@@ -352,6 +357,7 @@ void TForm1::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         if (const QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+        ScreenFit::keepOnScreen(this);
         ListView1->setFocus();
     }
 }

@@ -11,6 +11,7 @@
 #include "widgets/NamedControl.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ReportListView.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/TabChain.h"
 
@@ -115,7 +116,7 @@ TForm2::TForm2(QWidget* mainWindow, GameList& gameList, Dialogs& dialogs)
     closeOnEscape();
     createControls();
     resize(kClientSize);
-    setMinimumSize(kClientSize);
+    ScreenFit::fitToScreen(this, this, kClientSize);
     placeControls();
     chainTabOrder();
 }
@@ -198,10 +199,12 @@ void TForm2::placeControls()
 {
     const int wider = width() - kClientSize.width();
     const int taller = height() - kClientSize.height();
+    // Shorter than designed, on a small screen, the genre list gives way and the pie keeps its room.
+    const int chartTaller = std::max(taller, 0);
     Image1->setGeometry(rect());
-    Chart1->setGeometry(8, 4, 648 + wider, 228 + taller);
-    Gauge1->setGeometry(8, 219 + taller, 337 + wider, 13);
-    ListView1->setGeometry(8, 236 + taller, 410 + wider, 162);
+    Chart1->setGeometry(8, 4, 648 + wider, 228 + chartTaller);
+    Gauge1->setGeometry(8, 219 + chartTaller, 337 + wider, 13);
+    ListView1->setGeometry(8, 236 + chartTaller, 410 + wider, 162 + std::min(taller, 0));
 
     const auto fromCorner = [wider, taller](int x, int y, int width, int height) {
         return QRect(x + wider, y + taller, width, height);

@@ -2,6 +2,7 @@
 
 #include "CloseOnlyTitleBar.h"
 #include "FormActivation.h"
+#include "ScreenFit.h"
 #include "WindowInput.h"
 
 #include <QAccessibleWidget>
@@ -45,6 +46,7 @@ void ChildWindow::openOverMainWindow()
         // Centred on the main window's client area: its frame, as the window system reports it right after
         // the start, can still be an empty rectangle at its corner.
         move(mainWindow_->geometry().center() - rect().center());
+        ScreenFit::keepOnScreen(this);
         // Kept above the main window by the window manager, as a dialog of it.
         if (QWindow* mainHandle = mainWindow_->windowHandle()) {
             winId();

@@ -43,6 +43,26 @@ void ReportListView::showRow(int row)
     scrollTo(model()->index(row, 0, rootIndex()));
 }
 
+void ReportListView::keepBottomFree(int height)
+{
+    bottomFree_ = height;
+    // The strip beside the field reads as part of the list.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(height > 0);
+    updateGeometries();
+}
+
+// The table view sets the margins of the rows' area for its headers and leaves none at the bottom.
+void ReportListView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    QMargins margins = viewportMargins();
+    if (margins.bottom() != bottomFree_) {
+        margins.setBottom(bottomFree_);
+        setViewportMargins(margins);
+    }
+}
+
 // Qt's view repaints every visible cell when its window gains or loses the activation, for selection colours
 // that differ between the two states. Here they differ only if a colour scheme makes them: a list of 65,535
 // games would otherwise redraw its page each time a child window opens or closes over it.

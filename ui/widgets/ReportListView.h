@@ -23,7 +23,12 @@ public:
     // layout has counted it.
     void showRow(int row);
 
+    // Keeps a strip of this height free of rows at the bottom of the list's frame, for a field laid over it;
+    // scrolling to a row then brings it above the strip. Zero gives the rows the whole frame again.
+    void keepBottomFree(int height);
+
 protected:
+    void updateGeometries() override;
     bool viewportEvent(QEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,4 +42,6 @@ private:
     QRect rowRect(const QModelIndex& index) const;
     void updateRow(const QModelIndex& index);
     void announceCurrentRow();
+
+    int bottomFree_ = 0;
 };
