@@ -1,5 +1,5 @@
 #include "FileBytes.h"
-#include "ProgramWindows.h"
+#include "TestProgramWindows.h"
 #include "ScriptedDialogs.h"
 #include "SubstituteDesktopShell.h"
 #include "Unit1/TrayIcon.h"
@@ -35,9 +35,9 @@ bool insideTheWindow(const QWidget* control)
     return window->rect().contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
 }
 
-struct Program : ProgramWindows {
+struct Program : TestProgramWindows {
     Program(ScriptedDialogs& dialogs, SubstituteDesktopShell& shell, const QString& folder)
-        : ProgramWindows(dialogs, folder)
+        : TestProgramWindows(dialogs, folder)
     {
         form1->tray().setDesktopShell(shell);
         createSettingsWindow();
