@@ -2,6 +2,8 @@
 
 #include "list/GameList.h"
 #include "text/Cp1251.h"
+#include "widgets/Announcer.h"
+#include "widgets/GameReading.h"
 #include "widgets/NamedControl.h"
 
 #include <QAbstractItemView>
@@ -61,6 +63,9 @@ void FindBar::closeField()
     hide();
     status_->clear();
     listView_->setFocus();
+    // The list had the focus before, on another game: a screen reader tells only the return to the list.
+    if (const std::optional<std::size_t> chosen = list_.selectedIndex())
+        Announcer::say(window(), gameForReading(list_, *chosen));
 }
 
 void FindBar::findFrom(std::size_t start, GameSearch::Direction direction)
@@ -73,6 +78,7 @@ void FindBar::findFrom(std::size_t start, GameSearch::Direction direction)
         needle ? GameSearch::findGame(list_, *needle, start, direction) : std::nullopt;
     if (!found) {
         status_->setText(QStringLiteral("Не найдено"));
+        Announcer::say(window(), status_->text());
         return;
     }
     list_.select(*found);

@@ -207,6 +207,7 @@ void TForm1::afterHistoryStep(const IoResult& result)
     enabling_.setListCommandsEnabled(workingList_.primaryCommandsEnabled());
     applyCommandStates();
     reportIfFailed(result);
+    announceListState();
 }
 
 // The main window refuses input while a child window is open; the child gives it back when it closes.
@@ -289,6 +290,7 @@ void TForm1::N7Click()
 void TForm1::N31Click()
 {
     reloadList();
+    announceListState();
 }
 
 // The list from its file again, as it is now: the sort mark goes, and a new history starts.
@@ -314,6 +316,7 @@ void TForm1::sortBy(Field key)
 {
     SortGameList(gameList_, key);
     setSortMark(key);
+    announceListState();
 }
 
 void TForm1::ListView1ColumnClick(int column)

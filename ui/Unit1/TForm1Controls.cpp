@@ -235,6 +235,11 @@ void TForm1::createMenus()
     N32 = menuItem(N4, "N32", QStringLiteral("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z), "undo");
     N33 = menuItem(N4, "N33", QStringLiteral("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y), "redo");
     N33->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // The arrows by keys.
+    QAction* moveUp = menuItem(N4, "MoveUp", QStringLiteral("Переместить вверх"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), "arrow_up");
+    QAction* moveDown = menuItem(N4, "MoveDown", QStringLiteral("Переместить вниз"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), "arrow_down");
 
     QMenu* N24 = MainMenu1->addMenu(QStringLiteral("&Данные"));
     N24->setObjectName(QStringLiteral("N24"));
@@ -269,6 +274,8 @@ void TForm1::createMenus()
     connect(importCsv, &QAction::triggered, this, [this] { csv_.importCsv(); });
     connect(N32, &QAction::triggered, this, &TForm1::N32Click);
     connect(N33, &QAction::triggered, this, &TForm1::N33Click);
+    connect(moveUp, &QAction::triggered, this, &TForm1::Image4Click);
+    connect(moveDown, &QAction::triggered, this, &TForm1::Image3Click);
 }
 
 // The drop-down menus are windows of their own, which take the application's font rather than the window's;

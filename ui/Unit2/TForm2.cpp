@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableView>
 
 #include <algorithm>
@@ -157,6 +158,13 @@ void TForm2::createControls()
     setTabOrder(Chart1, BitBtn3);
     setTabOrder(BitBtn3, BitBtn1);
     setTabOrder(BitBtn1, ListView1);
+    // The figures of the report after the window's own controls, so that a screen reader reaches them too.
+    QWidget* previous = ListView1;
+    for (ShadowLabel* figure : {LbStatus, lbscore, lbgames, lbgenre}) {
+        figure->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(previous, figure);
+        previous = figure;
+    }
 
     connect(BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
@@ -261,6 +269,14 @@ void TForm2::FormActivate()
     Chart1->show();
     ListView1->show();
     focused->setFocus();
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    // Each showing starts on the chart, whichever control had the focus when the window closed.
+    if (!event->spontaneous())
+        Chart1->setFocus();
+    ChildWindow::showEvent(event);
 }
 
 void TForm2::closeEvent(QCloseEvent* event)

@@ -1,5 +1,7 @@
 #include "PickList.h"
 
+#include "widgets/ChoiceAccessible.h"
+
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QPainter>
@@ -66,6 +68,7 @@ PickList::PickList(const QStringList& items, QWidget* parent)
     setCurrentIndex(-1);
     setMaxVisibleItems(static_cast<int>(items.size()));
     setItemDelegate(new PickListItems(this));
+    ChoiceAccessible::describe(this);
 }
 
 void PickList::paintEvent(QPaintEvent*)

@@ -1,5 +1,6 @@
 #include "ChoiceList.h"
 
+#include "ChoiceAccessible.h"
 #include "OpenedListColours.h"
 
 #include <QStyleOptionComboBox>
@@ -9,6 +10,7 @@ ChoiceList::ChoiceList(QWidget* parent)
     : QComboBox(parent)
 {
     OpenedListColours::follow(this);
+    ChoiceAccessible::describe(this);
 }
 
 void ChoiceList::paintEvent(QPaintEvent*)
