@@ -104,7 +104,7 @@ private slots:
     void aClickedRowThatIsPartlyHiddenComesIntoViewAtOnce();
     void theListRedrawsOnlyWhatChangesWhenItsWindowLosesTheActivation();
     void theViewIsToldOfEachCommandInOneStep();
-    void undoAndRedoComeLastInTheEditMenu();
+    void undoAndRedoFollowTheSortMenu();
     void undoAndRedoFollowEveryCommand_data();
     void undoAndRedoFollowEveryCommand();
     void aRefreshOrAnotherListStartsANewHistory();
@@ -858,7 +858,7 @@ void MainWindowTest::theViewIsToldOfEachCommandInOneStep()
     QCOMPARE(layout.count(), 0);
 }
 
-void MainWindowTest::undoAndRedoComeLastInTheEditMenu()
+void MainWindowTest::undoAndRedoFollowTheSortMenu()
 {
     start(record("A"));
     const QList<QAction*> items = find<QMenu>("N4")->actions();
@@ -867,8 +867,9 @@ void MainWindowTest::undoAndRedoComeLastInTheEditMenu()
     QCOMPARE(items[1]->objectName(), QStringLiteral("N12"));
     QCOMPARE(items[2]->objectName(), QStringLiteral("N10"));
     QCOMPARE(items[3]->menu()->objectName(), QStringLiteral("N27"));
-    QAction* undo = items[items.size() - 2];
-    QAction* redo = items.back();
+    // After them only the two items that move the chosen game.
+    QAction* undo = items[4];
+    QAction* redo = items[5];
     QCOMPARE(undo, find<QAction>("N32"));
     QCOMPARE(redo, find<QAction>("N33"));
     QCOMPARE(undo->text(), QStringLiteral("Отменить"));
