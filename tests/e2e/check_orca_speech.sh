@@ -19,7 +19,9 @@ folder=$(mktemp -d)
 session=$folder/orca-speech
 ended()
 {
-    /usr/bin/python3 "$tool" stop --workdir "$session" >/dev/null 2>&1 || true
+    # A second stop ends what the first left when a process ended while it was stopping them.
+    /usr/bin/python3 "$tool" stop --workdir "$session" >/dev/null 2>&1 ||
+        /usr/bin/python3 "$tool" stop --workdir "$session" >/dev/null 2>&1 || true
     rm -rf "$folder"
 }
 trap ended EXIT
@@ -35,7 +37,11 @@ fail()
 cp "$1" "$folder/Ludarium"
 printf 'Alpha Centauri\r\nStrategy\r\nHard\r\n01.01.2001\r\n1\r\n' >"$folder/Data.sav"
 cd "$folder"
-/usr/bin/python3 "$tool" start --workdir "$session" -- ./Ludarium >"$folder/said"
+if ! /usr/bin/python3 "$tool" start --workdir "$session" -- ./Ludarium >"$folder/said" 2>"$folder/start.log"; then
+    echo "FAIL: Orca or the program did not start" >&2
+    sed 's/^/  /' "$folder/start.log" >&2
+    exit 1
+fi
 
 # The add dialog; Tab to the genre list, Down chooses its first entry.
 /usr/bin/python3 "$tool" keys --workdir "$session" ctrl+n Tab Down | grep -v '^(key echo)' >"$folder/said"

@@ -63,7 +63,7 @@ void FindBar::closeField()
     hide();
     status_->clear();
     listView_->setFocus();
-    // The list had the focus before, on another game: a screen reader tells only the return to the list.
+    // A screen reader would tell only that the list has the focus again, not the game the field left chosen.
     if (const std::optional<std::size_t> chosen = list_.selectedIndex())
         Announcer::say(window(), gameForReading(list_, *chosen));
 }

@@ -63,12 +63,14 @@ private:
 PickList::PickList(const QStringList& items, QWidget* parent)
     : QComboBox(parent)
 {
+    // Before the items are added: adding them tells Qt's accessibility, which then makes the list's
+    // interface.
+    ChoiceAccessible::describe(this);
     setEditable(false);
     addItems(items);
     setCurrentIndex(-1);
     setMaxVisibleItems(static_cast<int>(items.size()));
     setItemDelegate(new PickListItems(this));
-    ChoiceAccessible::describe(this);
 }
 
 void PickList::paintEvent(QPaintEvent*)

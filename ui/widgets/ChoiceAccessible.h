@@ -1,12 +1,14 @@
 #pragma once
 
+#include "AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 
 class QComboBox;
 
-// How a screen reader sees a drop-down list to choose from: named by its caption, its entry shown as its text
-// and value. Qt names such a list by its entry and tells a new choice only by events that Orca passes over; a
-// change of the text shown is what Orca reads out.
+// How a screen reader sees a drop-down list to choose from: named by its caption, with the entry chosen as
+// its value and as its text, selected as a whole. Qt names such a list by its entry and tells a new choice
+// only by events that Orca passes over; a selected text put in is what Orca reads out.
 class ChoiceAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ChoiceAccessible(QComboBox* box);
@@ -41,8 +43,6 @@ private:
     QComboBox* box() const;
     QString shown() const;
 };
-
-#include "AccessibleFactory.h"
 
 template <class List> void ChoiceAccessible::describe(List* list)
 {

@@ -9,8 +9,9 @@
 ChoiceList::ChoiceList(QWidget* parent)
     : QComboBox(parent)
 {
-    OpenedListColours::follow(this);
+    // Before anything else: each change tells Qt's accessibility, which then makes the list's interface.
     ChoiceAccessible::describe(this);
+    OpenedListColours::follow(this);
 }
 
 void ChoiceList::paintEvent(QPaintEvent*)
