@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -256,8 +257,8 @@ void AccessibilityTest::captionsNameTheirFields_data()
     row("Form3", "RxLabel3", "Edit1");
 }
 
-// The caption is tied to its field both ways, and the field takes its text for its name; a combo box on Linux
-// is named by its entry, and its caption is reached through the tie.
+// The caption is tied to its field both ways, and the field takes its text for its name; Qt names an editable
+// combo box on Linux by its text, and its caption is reached through the tie.
 void AccessibilityTest::captionsNameTheirFields()
 {
     QFETCH(QString, window);
@@ -270,7 +271,8 @@ void AccessibilityTest::captionsNameTheirFields()
     const QString captionText = label->text(QAccessible::Name).trimmed();
     QVERIFY(!captionText.isEmpty());
     const QString value = labelled->text(QAccessible::Value);
-    if (labelled->role() == QAccessible::ComboBox && !value.isEmpty())
+    const auto* box = qobject_cast<const QComboBox*>(labelled->object());
+    if (box && box->isEditable() && !value.isEmpty())
         QCOMPARE(labelled->text(QAccessible::Name), value);
     else
         QCOMPARE(labelled->text(QAccessible::Name), captionText);
@@ -355,7 +357,10 @@ void AccessibilityTest::theReportReadsEachFigureAfterItsCaption()
         auto* value = findControl<ShadowLabel>(program_->form2.get(), valueName);
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(value);
         QCOMPARE(reader->role(), QAccessible::StaticText);
-        QCOMPARE(reader->text(QAccessible::Name), caption->text() + u' ' + value->text());
+        QCOMPARE(reader->text(QAccessible::Name), value->text());
+        const auto captions = reader->relations(QAccessible::Label);
+        QCOMPARE(captions.size(), 1);
+        QCOMPARE(captions.first().first->object(), caption);
     }
     QCOMPARE(findControl<ShadowLabel>(program_->form2.get(), "lbgames")->text(), QStringLiteral("3"));
 }
@@ -396,7 +401,7 @@ void AccessibilityTest::theAboutWindowsLinksArePressableLinks()
         QSignalSpy opened(link, &LinkLabel::activated);
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(link);
         QCOMPARE(reader->role(), QAccessible::Link);
-        QCOMPARE(reader->text(QAccessible::Name), link->text());
+        QVERIFY(reader->text(QAccessible::Name).endsWith(link->text()));
         QVERIFY(reader->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(opened.count(), 1);

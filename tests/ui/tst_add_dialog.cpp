@@ -95,7 +95,7 @@ private slots:
     void refusedCharactersNeverReachTheFile();
     void failedAppendLeavesListAndForm();
     void fullListTakesNoMoreGames();
-    void enterAndEscapeDoNothing();
+    void enterInAFieldAndEscapeDoNothing();
     void tabOrder_data();
     void tabOrder();
     void choiceListsAreInputFieldBlue();
@@ -545,16 +545,20 @@ void AddDialogTest::fullListTakesNoMoreGames()
     QVERIFY(fixture_->form->isVisible());
 }
 
-void AddDialogTest::enterAndEscapeDoNothing()
+// Enter presses only the button that has the focus: in a field it adds nothing. Escape closes nothing.
+void AddDialogTest::enterInAFieldAndEscapeDoNothing()
 {
     open();
     fillComplete(QStringLiteral("Keys"));
-    for (const char* name : {"Edit1", "BitBtn1", "BitBtn2"}) {
+    const std::pair<const char*, std::vector<Qt::Key>> presses[] = {
+        {"Edit1", {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}},
+        {"BitBtn1", {Qt::Key_Escape}},
+        {"BitBtn2", {Qt::Key_Escape}}};
+    for (const auto& [name, keys] : presses) {
         auto* control = find<QWidget>(name);
         control->setFocus();
-        QTest::keyClick(control, Qt::Key_Return);
-        QTest::keyClick(control, Qt::Key_Enter);
-        QTest::keyClick(control, Qt::Key_Escape);
+        for (const Qt::Key key : keys)
+            QTest::keyClick(control, key);
     }
     QVERIFY(fixture_->form->isVisible());
     QCOMPARE(fixture_->list.count(), std::size_t{0});

@@ -66,7 +66,7 @@ private slots:
     void untouchedFieldsKeepTheirStoredBytes();
     void typingLimitsHoldForTypingOnly();
     void failedRewriteIsReportedAndTheDialogStaysOpen();
-    void enterAndEscapeDoNothing();
+    void enterInAFieldAndEscapeDoNothing();
     void tabOrderSkipsDisabledFields();
     void layoutFitsTheFixedClientArea();
     void genreListOpensOnTheGamesGenre();
@@ -498,16 +498,21 @@ void EditDialogTest::failedRewriteIsReportedAndTheDialogStaysOpen()
     QCOMPARE(dataSav(), bytes(kThreeGames));
 }
 
-void EditDialogTest::enterAndEscapeDoNothing()
+// Enter presses only the button that has the focus: in a field it stores nothing. Escape closes nothing.
+void EditDialogTest::enterInAFieldAndEscapeDoNothing()
 {
     loadList(kThreeGames);
     list_->select(0);
     open();
     typeOver(Edit1(), QStringLiteral("Doom X"));
-    for (QWidget* target : std::initializer_list<QWidget*>{Edit1(), BitBtn1(), BitBtn2(), SpinEdit1()}) {
+    for (QWidget* target : std::initializer_list<QWidget*>{Edit1(), SpinEdit1()}) {
         target->setFocus();
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
             QTest::keyClick(target, key);
+    }
+    for (QWidget* button : std::initializer_list<QWidget*>{BitBtn1(), BitBtn2()}) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Escape);
     }
     QVERIFY(form_->isVisible());
     QCOMPARE(Edit1()->text(), QStringLiteral("Doom X"));

@@ -877,6 +877,10 @@ void MainWindowTest::undoAndRedoFollowTheSortMenu()
     QCOMPARE(items[3]->menu()->objectName(), QStringLiteral("N27"));
     QAction* undo = items[4];
     QAction* redo = items[5];
+    // New items come after them, at the end.
+    QCOMPARE(items[items.size() - 3]->objectName(), QStringLiteral("MoveUp"));
+    QCOMPARE(items[items.size() - 2]->objectName(), QStringLiteral("MoveDown"));
+    QCOMPARE(items.back()->objectName(), QStringLiteral("FindGame"));
     QCOMPARE(undo, find<QAction>("N32"));
     QCOMPARE(redo, find<QAction>("N33"));
     QCOMPARE(undo->text(), QStringLiteral("Отменить"));

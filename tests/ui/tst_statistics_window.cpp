@@ -358,9 +358,12 @@ void StatisticsWindowTest::tabOrderAndKeysOfTheGenreList()
     const QImage unfocused = chart->grab().toImage();
     chart->setFocus();
     QVERIFY2(chart->grab().toImage() != unfocused, "the chart shows its focus");
-    for (QWidget* next : {static_cast<QWidget*>(control<QPushButton>("BitBtn3")),
-                          static_cast<QWidget*>(control<QPushButton>("BitBtn1")),
-                          static_cast<QWidget*>(genres), static_cast<QWidget*>(chart)}) {
+    // The report's figures follow the window's own controls.
+    for (QWidget* next :
+         {static_cast<QWidget*>(control<QPushButton>("BitBtn3")),
+          static_cast<QWidget*>(control<QPushButton>("BitBtn1")), static_cast<QWidget*>(genres),
+          control<QWidget>("LbStatus"), control<QWidget>("lbscore"), control<QWidget>("lbgames"),
+          control<QWidget>("lbgenre"), static_cast<QWidget*>(chart)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
@@ -377,7 +380,7 @@ void StatisticsWindowTest::tabOrderAndKeysOfTheGenreList()
     QTest::keyClick(genres, Qt::Key_Home);
     QCOMPARE(selectedRow(), 0);
     QTest::keyClick(genres, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), chart);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("LbStatus"));
     QCOMPARE(selectedRow(), 0);
 }
 

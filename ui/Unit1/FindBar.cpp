@@ -2,6 +2,8 @@
 
 #include "list/GameList.h"
 #include "text/Cp1251.h"
+#include "widgets/Announcer.h"
+#include "widgets/GameReading.h"
 #include "widgets/NamedControl.h"
 #include "widgets/ReportListView.h"
 
@@ -62,6 +64,9 @@ void FindBar::closeField()
     listView_->keepBottomFree(0);
     status_->clear();
     listView_->setFocus();
+    // A screen reader would tell only that the list has the focus again, not the game the field left chosen.
+    if (const std::optional<std::size_t> chosen = list_.selectedIndex())
+        Announcer::say(window(), gameForReading(list_, *chosen));
 }
 
 void FindBar::findFrom(std::size_t start, GameSearch::Direction direction)
@@ -74,6 +79,7 @@ void FindBar::findFrom(std::size_t start, GameSearch::Direction direction)
         needle ? GameSearch::findGame(list_, *needle, start, direction) : std::nullopt;
     if (!found) {
         status_->setText(QStringLiteral("Не найдено"));
+        Announcer::say(window(), status_->text());
         return;
     }
     list_.select(*found);

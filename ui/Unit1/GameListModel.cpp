@@ -2,6 +2,7 @@
 
 #include "list/GameList.h"
 #include "text/Cp1251.h"
+#include "widgets/GameReading.h"
 
 #include <array>
 
@@ -51,8 +52,10 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     const auto row = static_cast<std::size_t>(index.row());
-    if (index.column() == 0 && role == Qt::AccessibleTextRole)
-        return gameForReading(row);
+    // A screen reader reads the whole row of the focused cell, which is always the first: that cell reads the
+    // game, and the others, which it has read already, read as a blank, which is not read out.
+    if (role == Qt::AccessibleTextRole)
+        return index.column() == 0 ? gameForReading(list_, row) : QStringLiteral(" ");
     if (index.column() == 0 && role == Qt::AccessibleDescriptionRole)
         return QString(QStringLiteral("№ ") + QString::number(list_.position(row)));
     if (role != Qt::DisplayRole)
@@ -60,14 +63,6 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const
     if (index.column() == 0)
         return QString::number(list_.position(row));
     return Cp1251::toShown(list_.field(row, static_cast<Field>(index.column())));
-}
-
-QString GameListModel::gameForReading(std::size_t row) const
-{
-    const auto shown = [&](Field field) { return Cp1251::toShown(list_.field(row, field)); };
-    return QStringLiteral("%1; жанр: %2; сложность: %3; дата: %4; дисков: %5")
-        .arg(shown(Field::Title), shown(Field::Genre), shown(Field::Difficulty), shown(Field::Date),
-             shown(Field::Discs));
 }
 
 QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int role) const

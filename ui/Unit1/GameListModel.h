@@ -37,7 +37,5 @@ private:
     void gamesChanged(std::size_t first, std::size_t last) override;
     void selectionChanged() override;
 
-    QString gameForReading(std::size_t row) const;
-
     GameList& list_;
 };

@@ -1,9 +1,10 @@
 #include "MoveArrow.h"
 
 #include "MoveArrowAccessible.h"
+#include "widgets/AccessibleFactory.h"
 
 MoveArrow::MoveArrow(QWidget* parent)
     : QLabel(parent)
 {
-    MoveArrowAccessible::install();
+    AccessibleFactory::describe<MoveArrowAccessible, MoveArrow>();
 }

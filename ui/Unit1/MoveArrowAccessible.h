@@ -10,9 +10,6 @@ class MoveArrowAccessible final : public QAccessibleWidget {
 public:
     explicit MoveArrowAccessible(MoveArrow* arrow);
 
-    // Lets Qt's accessibility find this interface for every MoveArrow; once is enough.
-    static void install();
-
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 };

@@ -209,6 +209,7 @@ void TForm1::N32Click()
     if (document_.canUndo() && mayWriteList()) {
         afterRemoval(document_.undo());
         watchBoundFile();
+        announceListState();
     }
 }
 
@@ -217,6 +218,7 @@ void TForm1::N33Click()
     if (document_.canRedo() && mayWriteList()) {
         afterRemoval(document_.redo());
         watchBoundFile();
+        announceListState();
     }
 }
 
@@ -304,6 +306,7 @@ void TForm1::N7Click()
 void TForm1::N31Click()
 {
     reloadList();
+    announceListState();
 }
 
 // The list from its file again, as it is now: the sort mark goes, and a new history starts.
@@ -331,6 +334,7 @@ void TForm1::sortBy(Field key)
     reportIfFailed(document_.settle());
     document_.sort(key);
     setSortMark(key);
+    announceListState();
 }
 
 void TForm1::ListView1ColumnClick(int column)

@@ -68,6 +68,9 @@ public:
     // Shows the list from its file again, as refresh does; the dialogs ask for it when another program
     // changed the file.
     void reloadList();
+    // Tells a screen reader what a command did that the control with the focus does not show
+    // (TForm1Speech.cpp).
+    void announce(const QString& text);
 
     // Exit: closes the window once the last write is on the disk, which ends the program. Also the end on a
     // signal to quit.
@@ -149,6 +152,7 @@ private:
     void setSortMark(std::optional<Field> key);
     void followListSelection();
     void showArrowFrames(bool down, bool up);
+    void announceListState();
 
     Dialogs& dialogs_;
     ListDocument document_;

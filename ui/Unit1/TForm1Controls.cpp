@@ -239,6 +239,11 @@ void TForm1::createMenus()
     N32 = menuItem(N4, "N32", QStringLiteral("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z), "undo");
     N33 = menuItem(N4, "N33", QStringLiteral("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y), "redo");
     N33->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // The arrows by keys.
+    QAction* moveUp = menuItem(N4, "MoveUp", QStringLiteral("Переместить вверх"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), "arrow_up");
+    QAction* moveDown = menuItem(N4, "MoveDown", QStringLiteral("Переместить вниз"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), "arrow_down");
     QAction* findGame =
         menuItem(N4, "FindGame", QStringLiteral("Найти…"), QKeySequence(Qt::CTRL | Qt::Key_F), "find");
 
@@ -275,6 +280,8 @@ void TForm1::createMenus()
     connect(importCsv, &QAction::triggered, this, [this] { csv_.importCsv(); });
     connect(N32, &QAction::triggered, this, &TForm1::N32Click);
     connect(N33, &QAction::triggered, this, &TForm1::N33Click);
+    connect(moveUp, &QAction::triggered, this, &TForm1::Image4Click);
+    connect(moveDown, &QAction::triggered, this, &TForm1::Image3Click);
     connect(findGame, &QAction::triggered, findBar_, &FindBar::openField);
 }
 

@@ -1,6 +1,7 @@
 #include "PieChart.h"
 
 #include "PieChartAccessible.h"
+#include "widgets/AccessibleFactory.h"
 
 #include "text/Cp1251.h"
 #include "widgets/DesignLook.h"
@@ -211,7 +212,7 @@ PieChart::PieChart(QWidget* parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
-    PieChartAccessible::install();
+    AccessibleFactory::describe<PieChartAccessible, PieChart>();
 }
 
 void PieChart::showTally(const GenreTally& tally)

@@ -2,29 +2,9 @@
 
 #include "PieChart.h"
 
-namespace {
-
-QAccessibleInterface* pieChartInterface(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("PieChart"))
-        return nullptr;
-    return new PieChartAccessible(static_cast<PieChart*>(object));
-}
-
-} // namespace
-
 PieChartAccessible::PieChartAccessible(PieChart* chart)
     : QAccessibleWidget(chart, QAccessible::Chart)
 {}
-
-void PieChartAccessible::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(pieChartInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
 
 void PieChartAccessible::announceSlices(PieChart* chart)
 {

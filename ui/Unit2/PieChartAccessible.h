@@ -10,8 +10,6 @@ class PieChartAccessible final : public QAccessibleWidget {
 public:
     explicit PieChartAccessible(PieChart* chart);
 
-    // Lets Qt's accessibility find this interface for every PieChart; once is enough.
-    static void install();
     // Tells a screen reader that the chart's slices changed.
     static void announceSlices(PieChart* chart);
 

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableView>
 
 #include <algorithm>
@@ -264,6 +265,14 @@ void TForm2::FormActivate()
     focused->setFocus();
 }
 
+void TForm2::showEvent(QShowEvent* event)
+{
+    // Each showing starts on the chart, whichever control had the focus when the window closed.
+    if (!event->spontaneous())
+        Chart1->setFocus();
+    ChildWindow::showEvent(event);
+}
+
 void TForm2::closeEvent(QCloseEvent* event)
 {
     Chart1->clear();
@@ -283,9 +292,12 @@ void TForm2::FormCanResize()
     ListView1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
+// The figures of the report come after the window's own controls, so that a screen reader reaches them too.
 void TForm2::chainTabOrder()
 {
-    setTabChain({Chart1, BitBtn3, BitBtn1, ListView1});
+    for (ShadowLabel* figure : {LbStatus, lbscore, lbgames, lbgenre})
+        figure->setFocusPolicy(Qt::TabFocus);
+    setTabChain({Chart1, BitBtn3, BitBtn1, ListView1, LbStatus, lbscore, lbgames, lbgenre});
 }
 
 void TForm2::BitBtn1Click()

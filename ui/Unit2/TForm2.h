@@ -29,6 +29,7 @@ public:
     QTableView* genreList() const { return ListView1; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -18,6 +18,7 @@
 #include "widgets/SpinEdit.h"
 #include "widgets/TabChain.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
@@ -160,8 +161,8 @@ void TForm4::createControls()
     SpinEdit2->setTypingAllowed(false);
     SpinEdit2->setRange(EntryRules::kMinDiscs, EntryRules::kMaxDiscs);
 
-    // Neither Enter nor Escape presses a button of this dialog. "Оk": a Cyrillic capital О and a Latin small
-    // k.
+    // Enter presses only the button with the focus, never one from a field, and Escape none. "Оk": a Cyrillic
+    // capital О and a Latin small k.
     BitBtn1 = pictureButton(this, "BitBtn1", QStringLiteral("Оk"), QIcon(QStringLiteral(":/Unit4/tick.svg")));
     RxLabel1 = addLabel("RxLabel1", QStringLiteral("№ игры:"));
     RxLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -254,6 +255,12 @@ void TForm4::FormActivate()
         SpinEdit1->setValue(selected ? static_cast<int>(*selected) + 1 : 0);
     }
     SpinEdit1Change();
+    // The difficulty list's current row counts as focused for a screen reader that looks for the focus as the
+    // window opens, as Orca does; the control that has it is told once the fields are loaded.
+    if (QWidget* focused = focusWidget()) {
+        QAccessibleEvent focus(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void TForm4::SpinEdit1Change()

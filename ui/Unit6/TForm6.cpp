@@ -6,6 +6,7 @@
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
 #include "text/Cp1251.h"
+#include "widgets/Announcer.h"
 #include "widgets/ChangedListQuestion.h"
 #include "widgets/ChoiceList.h"
 #include "widgets/DesignLook.h"
@@ -182,7 +183,8 @@ void TForm6::createControls()
     Label4->setAlignment(Qt::AlignCenter);
     Label4->hide();
 
-    // Neither button acts on Enter or Escape: a slip of the finger must not add a game or drop the form.
+    // Enter presses only the button with the focus, and Escape neither: a slip of the finger in a field must
+    // not add a game or drop the form.
     BitBtn1 =
         pictureButton(this, "BitBtn1", QStringLiteral("Добавить"), QIcon(QStringLiteral(":/Unit6/tick.svg")));
     BitBtn2 =
@@ -284,6 +286,8 @@ void TForm6::BitBtn1Click()
         return;
     }
     resetFields();
+    // The game added is the one chosen: the list gets the focus back on it, and a screen reader reads it.
+    gameList_.select(gameList_.count() - 1);
     close();
 }
 
@@ -321,6 +325,8 @@ void TForm6::showMessage(const QString& text)
 {
     Label4->setText(text);
     Label4->show();
+    // The focus stays on "Добавить": a screen reader would not read the line by itself.
+    Announcer::say(this, text);
 }
 
 // The ticks, and with them which alternatives are shown, and the disc count stay for the next game.

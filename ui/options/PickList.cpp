@@ -1,5 +1,7 @@
 #include "PickList.h"
 
+#include "widgets/ChoiceAccessible.h"
+
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QPainter>
@@ -61,6 +63,9 @@ private:
 PickList::PickList(const QStringList& items, QWidget* parent)
     : QComboBox(parent)
 {
+    // Before the items are added: adding them tells Qt's accessibility, which then makes the list's
+    // interface.
+    ChoiceAccessible::describe(this);
     setEditable(false);
     addItems(items);
     setCurrentIndex(-1);

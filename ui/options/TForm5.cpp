@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 #include "PickList.h"
+#include "PictureSlider.h"
 #include "Unit1/TrayIcon.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
@@ -125,7 +126,7 @@ void TForm5::createControls()
                                   QStringList{QStringLiteral("Классические"), QStringLiteral("Новые")});
     RxLabel1 =
         heading(this, "RxLabel1", QStringLiteral("Иконка SysTray"), ShadowLabel::ShadowCorner::BelowRight);
-    TrackBar1 = control<QSlider>(this, "TrackBar1", Qt::Horizontal);
+    TrackBar1 = control<PictureSlider>(this, "TrackBar1", Qt::Horizontal);
     TrackBar1->setRange(0, kTrayPictureCount - 1);
     TrackBar1->setSingleStep(1);
     TrackBar1->setPageStep(1);

@@ -1,6 +1,7 @@
 #include "LinkLabel.h"
 
 #include "LinkLabelAccessible.h"
+#include "widgets/AccessibleFactory.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,7 +12,7 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent)
     : QLabel(parent)
 {
     // Before the text is set: setting it tells Qt's accessibility, which then makes the link's interface.
-    LinkLabelAccessible::install();
+    AccessibleFactory::describe<LinkLabelAccessible, LinkLabel>();
     setText(text);
     setFocusPolicy(Qt::StrongFocus);
 }

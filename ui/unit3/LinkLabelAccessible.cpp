@@ -2,29 +2,9 @@
 
 #include "LinkLabel.h"
 
-namespace {
-
-QAccessibleInterface* linkLabelInterface(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("LinkLabel"))
-        return nullptr;
-    return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
-}
-
-} // namespace
-
 LinkLabelAccessible::LinkLabelAccessible(LinkLabel* link)
     : QAccessibleWidget(link, QAccessible::Link)
 {}
-
-void LinkLabelAccessible::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(linkLabelInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
 
 QString LinkLabelAccessible::text(QAccessible::Text kind) const
 {

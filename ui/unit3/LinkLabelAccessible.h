@@ -10,9 +10,6 @@ class LinkLabelAccessible final : public QAccessibleWidget {
 public:
     explicit LinkLabelAccessible(LinkLabel* link);
 
-    // Lets Qt's accessibility find this interface for every LinkLabel; once is enough.
-    static void install();
-
     QString text(QAccessible::Text kind) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;

@@ -127,6 +127,9 @@ void TForm3::createControls()
     RxLabel5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2 = control<LinkLabel>(this, "Label2", kEmail);
     Label8 = control<LinkLabel>(this, "Label8", kWebPage);
+    // One label holds both captions, each beside its address; a screen reader reads its caption with each.
+    Label2->setAccessibleName(QStringLiteral("E-mail: ") + kEmail);
+    Label8->setAccessibleName(QStringLiteral("URL: ") + kWebPage);
     // Room for the focus frame around the address.
     for (LinkLabel* link : {Label2, Label8})
         link->setContentsMargins(2, 1, 2, 1);

@@ -1,5 +1,6 @@
 #include "ChildWindow.h"
 
+#include "AccessibleFactory.h"
 #include "CloseOnlyTitleBar.h"
 #include "FormActivation.h"
 #include "ScreenFit.h"
@@ -10,19 +11,6 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-namespace {
-
-// A screen reader takes every child window for a dialog, named by its caption; Qt would call a plain window
-// widget a filler.
-QAccessibleInterface* dialogInterface(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("ChildWindow"))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
-}
-
-} // namespace
-
 ChildWindow::ChildWindow(QWidget* mainWindow)
     : QWidget(nullptr, CloseOnlyTitleBar::kWindowFlags)
     , mainWindow_(mainWindow)
@@ -32,11 +20,11 @@ ChildWindow::ChildWindow(QWidget* mainWindow)
     // Only closing the main window ends the program, whatever child windows are open then.
     setAttribute(Qt::WA_QuitOnClose, false);
     FormActivation::track(this, [this] { FormActivate(); });
-    static const bool dialogsDescribed = [] {
-        QAccessible::installFactory(dialogInterface);
-        return true;
-    }();
-    Q_UNUSED(dialogsDescribed);
+    // A screen reader takes every child window for a dialog, named by its caption; Qt would call a plain
+    // window widget a filler.
+    AccessibleFactory::describe("ChildWindow", [](QObject* object) -> QAccessibleInterface* {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    });
 }
 
 void ChildWindow::openOverMainWindow()

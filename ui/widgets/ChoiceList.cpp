@@ -1,5 +1,6 @@
 #include "ChoiceList.h"
 
+#include "ChoiceAccessible.h"
 #include "OpenedListColours.h"
 
 #include <QStyleOptionComboBox>
@@ -8,6 +9,8 @@
 ChoiceList::ChoiceList(QWidget* parent)
     : QComboBox(parent)
 {
+    // Before anything else: each change tells Qt's accessibility, which then makes the list's interface.
+    ChoiceAccessible::describe(this);
     OpenedListColours::follow(this);
 }
 

@@ -10,7 +10,9 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QString& cap
 {
     auto* button = control<FocusFramedButton>(parent, name, picture, caption);
     button->setIconSize(QSize(16, 16));
-    button->setAutoDefault(false);
+    // Enter presses it while it has the focus, as Space does. No window here is a dialog with a default
+    // button, so Enter in a field presses nothing.
+    button->setAutoDefault(true);
     DesignLook::setEnabledColour(button, QPalette::ButtonText, DesignLook::kNavy);
     return button;
 }

@@ -1,5 +1,7 @@
 #include "ShadowLabel.h"
 
+#include "AccessibleFactory.h"
+#include "ItemFocusDelegate.h"
 #include "ShadowLabelAccessible.h"
 
 #include <QPainter>
@@ -8,7 +10,7 @@ ShadowLabel::ShadowLabel(const QString& text, QWidget* parent)
     : QLabel(parent)
 {
     // Before the text is set: setting it tells Qt's accessibility, which then makes the label's interface.
-    ShadowLabelAccessible::install();
+    AccessibleFactory::describe<ShadowLabelAccessible, ShadowLabel>();
     setTextFormat(Qt::PlainText);
     setText(text);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -43,10 +45,8 @@ void ShadowLabel::setShadowCorner(ShadowCorner corner)
 void ShadowLabel::setBuddy(QWidget* buddy)
 {
     QLabel::setBuddy(buddy);
-    if (auto* value = qobject_cast<ShadowLabel*>(buddy))
-        value->caption_ = this;
     // Qt names most controls by their label, but not lists and tables.
-    else if (buddy)
+    if (buddy && !qobject_cast<ShadowLabel*>(buddy))
         buddy->setAccessibleName(text().trimmed());
 }
 
@@ -74,4 +74,10 @@ void ShadowLabel::paintEvent(QPaintEvent*)
     }
     painter.setPen(textColor_);
     painter.drawText(area, flags, text());
+    // A figure that Tab reaches shows it has the focus, as the buttons do.
+    if (hasFocus()) {
+        QPalette frame = palette();
+        frame.setColor(QPalette::Text, textColor_);
+        ItemFocusDelegate::drawFocusFrame(painter, rect(), frame, false);
+    }
 }

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QLabel>
-#include <QPointer>
 
 // A caption with a drop shadow, drawn straight onto whatever lies behind it; one line unless it wraps words.
 // It is a QLabel for Qt's accessibility, which names a control by the label whose buddy it is and reads the
@@ -24,10 +23,8 @@ public:
     void setShadowCorner(ShadowCorner corner);
 
     // The control that this caption stands over, which a screen reader names by the caption. A value label of
-    // the same kind is read with its caption before it ("Очки: 120").
+    // the same kind keeps its value for its name; the reader reads the caption before it.
     void setBuddy(QWidget* buddy);
-    // The caption whose buddy this label is, if any.
-    ShadowLabel* caption() const { return caption_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -40,5 +37,4 @@ private:
     QColor shadowColor_ = Qt::white;
     int shadowSize_ = 2;
     ShadowCorner shadowCorner_ = ShadowCorner::BelowRight;
-    QPointer<ShadowLabel> caption_;
 };

@@ -2,29 +2,9 @@
 
 #include "ShadowLabel.h"
 
-namespace {
-
-QAccessibleInterface* shadowLabelInterface(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("ShadowLabel"))
-        return nullptr;
-    return new ShadowLabelAccessible(static_cast<ShadowLabel*>(object));
-}
-
-} // namespace
-
 ShadowLabelAccessible::ShadowLabelAccessible(ShadowLabel* label)
     : QAccessibleWidget(label, QAccessible::StaticText)
 {}
-
-void ShadowLabelAccessible::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(shadowLabelInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
 
 ShadowLabel* ShadowLabelAccessible::label() const
 {
@@ -37,8 +17,6 @@ QString ShadowLabelAccessible::text(QAccessible::Text kind) const
         return QAccessibleWidget::text(kind);
     if (!label()->accessibleName().isEmpty())
         return label()->accessibleName();
-    if (const ShadowLabel* caption = label()->caption())
-        return caption->text().trimmed() + QLatin1Char(' ') + label()->text();
     return label()->text();
 }
 

@@ -4,14 +4,11 @@
 
 class ShadowLabel;
 
-// How a screen reader sees a ShadowLabel: a label whose name is its text, a value label's with its caption
-// before it, tied to the control that it names.
+// How a screen reader sees a ShadowLabel: a label whose name is its text, tied to the control that it names.
+// A value label is tied to its caption as well, which the reader reads before it once ("Очки: 120").
 class ShadowLabelAccessible final : public QAccessibleWidget {
 public:
     explicit ShadowLabelAccessible(ShadowLabel* label);
-
-    // Lets Qt's accessibility find this interface for every ShadowLabel; once is enough.
-    static void install();
 
     QString text(QAccessible::Text kind) const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
