@@ -95,6 +95,27 @@ const OutsideChange kOutsideChanges[] = {
          writeBytes(p, kOldList);
          ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), later, 0), 0);
      }},
+    {"same size, modification time put back",
+     [](const QString& p) {
+         struct stat before {};
+         ::stat(QFile::encodeName(p).constData(), &before);
+         std::string edited = readBytes(p);
+         edited[0] = 'X';
+         // The status change time comes from the system's coarse clock: the edit is made again until the
+         // clock has moved past the load, as an edit by hand always has.
+         for (struct stat after = before; after.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+                                          after.st_ctim.tv_nsec == before.st_ctim.tv_nsec;) {
+             QFile file(p);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.write(edited.data(), static_cast<qint64>(edited.size()));
+             file.close();
+             const timespec putBack[2] = {before.st_atim, before.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), putBack, 0), 0);
+             ::stat(QFile::encodeName(p).constData(), &after);
+             ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+             ASSERT_EQ(after.st_size, before.st_size);
+         }
+     }},
     {"removed", [](const QString& p) { ASSERT_TRUE(QFile::remove(p)); }},
 };
 
@@ -187,6 +208,8 @@ TEST_F(SafeWriterTest, ASecondWriterIsToldThatTheFileIsBusy)
 TEST_F(SafeWriterTest, EveryNameOfAHardLinkedListSeesTheNewList)
 {
     ASSERT_EQ(::link(native(dataSav()).constData(), native(path("backup.lu")).constData()), 0);
+    // A new name stamps the file's status change time, as any change does: the list is read again first.
+    ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
     const ino_t inode = status(dataSav()).st_ino;
     list.append(2, {"Quake", "FPS", "Normal", "22.06.1996", "2"});
     ASSERT_TRUE(listFile.RewriteListFile(list));
@@ -229,11 +252,12 @@ TEST_F(SafeWriterTest, ExtendedAttributesAndACLsAreKept)
          }},
     };
     for (const AttributeCase& c : cases) {
-        listFile.LoadListFile(list);
         if (!c.set(native(dataSav()))) {
             std::cout << c.name << ": the file system refuses it here\n";
             continue;
         }
+        // Setting an attribute stamps the file's status change time: the list is read after it.
+        listFile.LoadListFile(list);
         const std::string before = attributeOf(native(dataSav()), c.attribute);
         ASSERT_NE(before, "<none>") << c.name;
         const mode_t mode = status(dataSav()).st_mode;
@@ -250,6 +274,7 @@ TEST_F(SafeWriterTest, OwnerAndGroupAreKept)
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may give a file to another user; the fault tests cover the group";
     ASSERT_EQ(::chown(native(dataSav()).constData(), 65534, 65534), 0);
+    ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
     ASSERT_TRUE(deleteFirst());
     EXPECT_EQ(status(dataSav()).st_uid, 65534u);
     EXPECT_EQ(status(dataSav()).st_gid, 65534u);
@@ -281,6 +306,44 @@ TEST_F(SafeWriterTest, WritesCutOffByAKillAreCleanedUpAtStart)
         EXPECT_EQ(QFile::exists(path(l.name)), !l.ours) << l.name;
     EXPECT_EQ(readBytes(dataSav()), newList);
     EXPECT_EQ(readBytes(path("backup.lu")), newList) << "finished in place, so both names see it";
+}
+
+// Data.sav a symbolic link to a list with a second name in another folder: the writes went beside the target,
+// and so does the start, which finishes the rewrite cut off there and removes that file's new files, and
+// only those; a writer that holds the target's lock is still at work, and its files stay.
+TEST_F(SafeWriterTest, WritesCutOffBesideALinksTargetAreCleanedUpAtStart)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("lists/other")));
+    const QString target = path("lists/list.lu");
+    const QString secondName = path("lists/other/backup.lu");
+    const std::string newList = kOldList + kOtherGame;
+    writeBytes(target, newList.substr(0, 10));
+    ASSERT_EQ(::link(native(target).constData(), native(secondName).constData()), 0);
+    ASSERT_TRUE(QFile::remove(dataSav()));
+    ASSERT_EQ(::symlink("lists/list.lu", native(dataSav()).constData()), 0);
+    writeBytes(path("lists/list.lu.ludarium-journal"), newList);
+    writeBytes(path("lists/list.lu.ludarium-new-a1B2c3"), "half");
+    writeBytes(path("lists/notes.lu.ludarium-new-a1B2c3"), "another file's writer");
+
+    // Another writer at work on the target.
+    const int other = ::open(native(target).constData(), O_WRONLY);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(other, F_OFD_SETLK, &lock), 0);
+    finishInterruptedWritesBeside(dataSav());
+    EXPECT_TRUE(QFile::exists(path("lists/list.lu.ludarium-journal")));
+    EXPECT_TRUE(QFile::exists(path("lists/list.lu.ludarium-new-a1B2c3")));
+    ::close(other);
+
+    finishInterruptedWrites(folder.path());
+    finishInterruptedWritesBeside(dataSav());
+    EXPECT_EQ(readBytes(target), newList);
+    EXPECT_EQ(readBytes(secondName), newList) << "finished in place, so both names see it";
+    EXPECT_TRUE(QFileInfo(dataSav()).isSymLink());
+    QStringList left = QDir(path("lists")).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{QStringLiteral("list.lu"), QStringLiteral("notes.lu.ludarium-new-a1B2c3")}));
 }
 
 } // namespace

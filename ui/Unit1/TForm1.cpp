@@ -66,7 +66,15 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     history_.setChangeHandler([this] { applyHistoryStates(); });
     applyHistoryStates();
     // The list is written on a thread of its own while the window goes on; a failure is told as soon as it is
-    // known.
+    // known, and so is what another program wrote to the file while it was being replaced.
+    listFile_.writer().onOutsideWrite([this](const OutsideWrite& kept) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, message = kept.message] {
+                dialogs_.tell(this, QStringLiteral("Список изменён"), message, MessageIcon::Warning);
+            },
+            Qt::QueuedConnection);
+    });
     listFile_.writer().runInBackground([this](const QString& message) {
         QMetaObject::invokeMethod(
             this, [this, message] { dialogs_.reportError(this, message); }, Qt::QueuedConnection);
@@ -110,7 +118,9 @@ void TForm1::watchBoundFile()
         watcher_->addPath(bound);
 }
 
-// Another program's change is told while the program is idle, once; our own writes are no change.
+// Another program's change is told while the program is idle, once until the program reads or writes the
+// file again: a program that empties the file and then writes it anew makes one change; our own writes are
+// no change.
 void TForm1::tellOfOutsideChange()
 {
     const QString bound = listFile_.boundListPath();
@@ -119,10 +129,10 @@ void TForm1::tellOfOutsideChange()
         watcher_->addPath(bound);
     if (!listFile_.boundFileChangedOutside())
         return;
-    const FileIdentity now = FileIdentity::ofPath(bound);
-    if (now == toldOfChange_)
+    const FileIdentity ours = listFile_.writer().lastKnown(bound);
+    if (toldOfChange_ == ours)
         return;
-    toldOfChange_ = now;
+    toldOfChange_ = ours;
     dialogs_.tell(
         this, QStringLiteral("Список изменён"),
         QStringLiteral("Файл списка «%1» изменила другая программа. Список на экране остался прежним; "
@@ -171,6 +181,8 @@ void TForm1::reportIfFailed(const IoResult& result)
 void TForm1::answerLoad(const ListFile::LoadResult& loaded)
 {
     history_.startNew();
+    if (!loaded.notice.isEmpty())
+        dialogs_.tell(this, QStringLiteral("Концы строк"), loaded.notice, MessageIcon::Warning);
     if (loaded.outcome == ListFile::LoadOutcome::HiddenAfterEnd) {
         if (dialogs_.askYesNo(this, QStringLiteral("Метка конца списка"), loaded.problem,
                               MessageIcon::Warning))
