@@ -96,6 +96,7 @@ ListFile::LoadResult ListFile::LoadListFile(GameList& list)
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             file.close();
         writer_.remember(boundListPath_, FileIdentity::ofPath(boundListPath_));
+        writer_.rememberContent(boundListPath_, {});
         writer_.rememberEndMark(boundListPath_, std::nullopt);
         guarded_.erase(guardKey(boundListPath_));
         return {LoadOutcome::Created, {}, 0, {}};
@@ -104,6 +105,8 @@ ListFile::LoadResult ListFile::LoadListFile(GameList& list)
         return refuseToLoad(reading, false);
     const std::size_t hiddenBytes = reading.ok() ? bytesHiddenAfterEnd(games.textBlock()) : 0;
     const bool lineFeedsAlone = reading.ok() && endsLinesWithLineFeedsAlone(games.textBlock());
+    if (reading.ok())
+        writer_.rememberContent(boundListPath_, games.textBlock());
     const std::size_t mark = games.textBlock().find(ListFormat::kSUB);
     writer_.rememberEndMark(boundListPath_, mark == std::string::npos ? std::nullopt : std::optional(mark));
     // What was read before a read error still shows, but the file stays guarded.

@@ -96,6 +96,14 @@ void ListWriter::remember(const QString& path, const FileIdentity& identity)
 {
     const std::lock_guard lock(mutex_);
     known_[path] = identity;
+    contentHashes_.erase(path);
+}
+
+void ListWriter::rememberContent(const QString& path, std::string_view bytes)
+{
+    const std::size_t hash = std::hash<std::string_view>{}(bytes);
+    const std::lock_guard lock(mutex_);
+    contentHashes_[path] = hash;
 }
 
 bool ListWriter::changedOutside(const QString& path) const
@@ -104,7 +112,25 @@ bool ListWriter::changedOutside(const QString& path) const
     if (busy_ || !queue_.empty())
         return false;
     const auto known = known_.find(path);
-    return known != known_.end() && known->second != FileIdentity::ofPath(path);
+    if (known == known_.end())
+        return false;
+    const FileIdentity now = FileIdentity::ofPath(path);
+    const auto hash = contentHashes_.find(path);
+    return known->second != now &&
+           !(hash != contentHashes_.end() && holdsTheSameBytes(path, known->second, hash->second, now));
+}
+
+// A new link, another owner or other rights move the status change time alone; so does an edit of the same
+// size whose modification time was put back. Only the bytes tell them apart.
+bool ListWriter::holdsTheSameBytes(const QString& path, const FileIdentity& known, std::size_t knownHash,
+                                   const FileIdentity& now)
+{
+    if (!known.exists || !now.exists || known.device != now.device || known.inode != now.inode ||
+        known.size != now.size || known.modifiedNs != now.modifiedNs)
+        return false;
+    std::string bytes;
+    return readRegularFile(path, bytes).ok() && std::hash<std::string_view>{}(bytes) == knownHash &&
+           FileIdentity::ofPath(path) == now;
 }
 
 FileIdentity ListWriter::lastKnown(const QString& path) const
@@ -157,6 +183,7 @@ IoResult ListWriter::perform(const ListWrite& write)
 {
     std::optional<FileIdentity> expected;
     std::optional<std::size_t> endMark;
+    std::optional<std::size_t> knownHash;
     if (write.checked) {
         const std::lock_guard lock(mutex_);
         if (const auto known = known_.find(write.path); known != known_.end())
@@ -164,7 +191,14 @@ IoResult ListWriter::perform(const ListWrite& write)
         // Only while the file is still the one read, which the check makes sure of.
         if (const auto mark = endMarks_.find(write.path); expected && mark != endMarks_.end())
             endMark = mark->second;
+        if (const auto hash = contentHashes_.find(write.path); hash != contentHashes_.end())
+            knownHash = hash->second;
     }
+    // The same bytes under a new status change time are still the file read.
+    if (const FileIdentity now = FileIdentity::ofPath(write.path);
+        expected && knownHash && *expected != now &&
+        holdsTheSameBytes(write.path, *expected, *knownHash, now))
+        expected = now;
     std::string appended;
     if (write.kind == ListWrite::Kind::Append) {
         // Room for the record and for a line end that a file from elsewhere may lack.
@@ -182,18 +216,21 @@ IoResult ListWriter::perform(const ListWrite& write)
         appended += write.bytes;
     }
     AtomicFile file(write.path);
+    const std::string_view bytes = write.kind == ListWrite::Kind::Append ? appended : write.bytes;
     IoResult result = file.open(expected);
     if (result)
-        result = file.write(write.kind == ListWrite::Kind::Append ? appended : write.bytes);
+        result = file.write(bytes);
     if (result)
         result = file.commit();
     if (!result) {
         result.error += write.failureNote;
         return result;
     }
+    const std::size_t hash = std::hash<std::string_view>{}(bytes);
     {
         const std::lock_guard lock(mutex_);
         known_[write.path] = file.written();
+        contentHashes_[write.path] = hash;
         endMarks_.erase(write.path);
     }
     if (file.writtenMeanwhile())

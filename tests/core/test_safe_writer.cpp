@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -151,6 +152,27 @@ TEST_F(SafeWriterTest, AChangeByAnotherProgramIsNeverWrittenOver)
     }
 }
 
+// Other rights, a new name or an attribute move the file's status change time as an edit does, but leave its
+// bytes: that is no change, and writes go on without a question.
+TEST_F(SafeWriterTest, NewRightsOrANewNameAloneAreNoChange)
+{
+    const struct stat before = status(dataSav());
+    ASSERT_EQ(::link(native(dataSav()).constData(), native(path("backup.lu")).constData()), 0);
+    // Rights given until the system's coarse clock has moved the status change time past the load.
+    for (mode_t mode = 0640; status(dataSav()).st_ctim.tv_sec == before.st_ctim.tv_sec &&
+                             status(dataSav()).st_ctim.tv_nsec == before.st_ctim.tv_nsec;
+         mode ^= 0040) {
+        ASSERT_EQ(::chmod(native(dataSav()).constData(), mode), 0);
+    }
+    EXPECT_FALSE(listFile.boundFileChangedOutside());
+    list.append(2, {"Quake", "FPS", "Normal", "22.06.1996", "2"});
+    ASSERT_TRUE(listFile.RewriteListFile(list));
+    EXPECT_EQ(readBytes(path("backup.lu")), ListFormat::serialize(list));
+    ASSERT_EQ(::chmod(native(dataSav()).constData(), 0600), 0);
+    EXPECT_FALSE(listFile.boundFileChangedOutside()) << "the same after a write of ours";
+    EXPECT_TRUE(listFile.AppendListRecord({"Myst", "Adventure", "Easy", "01.09.1993", "1"}));
+}
+
 TEST_F(SafeWriterTest, TheBackgroundWriterKeepsOrderAndReportsAChangeAsSoonAsItMeetsIt)
 {
     std::mutex told;
@@ -208,8 +230,6 @@ TEST_F(SafeWriterTest, ASecondWriterIsToldThatTheFileIsBusy)
 TEST_F(SafeWriterTest, EveryNameOfAHardLinkedListSeesTheNewList)
 {
     ASSERT_EQ(::link(native(dataSav()).constData(), native(path("backup.lu")).constData()), 0);
-    // A new name stamps the file's status change time, as any change does: the list is read again first.
-    ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
     const ino_t inode = status(dataSav()).st_ino;
     list.append(2, {"Quake", "FPS", "Normal", "22.06.1996", "2"});
     ASSERT_TRUE(listFile.RewriteListFile(list));
@@ -252,12 +272,11 @@ TEST_F(SafeWriterTest, ExtendedAttributesAndACLsAreKept)
          }},
     };
     for (const AttributeCase& c : cases) {
+        listFile.LoadListFile(list);
         if (!c.set(native(dataSav()))) {
             std::cout << c.name << ": the file system refuses it here\n";
             continue;
         }
-        // Setting an attribute stamps the file's status change time: the list is read after it.
-        listFile.LoadListFile(list);
         const std::string before = attributeOf(native(dataSav()), c.attribute);
         ASSERT_NE(before, "<none>") << c.name;
         const mode_t mode = status(dataSav()).st_mode;
@@ -274,7 +293,6 @@ TEST_F(SafeWriterTest, OwnerAndGroupAreKept)
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may give a file to another user; the fault tests cover the group";
     ASSERT_EQ(::chown(native(dataSav()).constData(), 65534, 65534), 0);
-    ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
     ASSERT_TRUE(deleteFirst());
     EXPECT_EQ(status(dataSav()).st_uid, 65534u);
     EXPECT_EQ(status(dataSav()).st_gid, 65534u);
