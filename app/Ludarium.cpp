@@ -48,7 +48,8 @@ int Ludarium(int argc, char* argv[])
 
     QApplication application(argc, argv);
     ApplicationSetup::apply(application);
-    // Taken from here on; a signal is handled once the event loop runs, with the windows made.
+    // Taken from here on; a signal is handled by the first event loop that runs: a start-up question's, or
+    // the program's own once the windows are made.
     TForm1* mainWindow = nullptr;
     QuitSignals quitSignals([&mainWindow] {
         if (mainWindow)
