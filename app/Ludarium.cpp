@@ -38,12 +38,15 @@ int Ludarium(int argc, char* argv[])
     files.createFolder();
     // Only this copy writes here: whatever a killed writer left is cleaned up before the list is read.
     finishInterruptedWrites(files.folder);
+    finishInterruptedWritesBeside(files.dataSav());
+    finishInterruptedWritesBeside(files.configSav());
 
     QApplication application(argc, argv);
     ApplicationSetup::apply(application);
-    // Taken from here on; a signal is handled once the event loop runs, with the windows made.
+    // Taken from here on; a signal is handled by the first event loop that runs: a start-up question's, or
+    // the program's own once the windows are made.
     TForm1* mainWindow = nullptr;
-    const QuitSignals quitSignals([&mainWindow] {
+    QuitSignals quitSignals([&mainWindow] {
         if (mainWindow)
             mainWindow->N2Click();
         QCoreApplication::quit();
@@ -67,8 +70,11 @@ int Ludarium(int argc, char* argv[])
     TForm1& Form1 = *windows.form1;
     mainWindow = &Form1;
 
-    Form1.show();
-    QApplication::exec();
+    // A signal that came during a start-up question ends the program here, nothing written.
+    if (!quitSignals.finishStartUp()) {
+        Form1.show();
+        QApplication::exec();
+    }
 
     // Every change was written when it was made, the last one maybe just now; with the marker withdrawn a new
     // copy may start at once. Nothing is left to save then, and the program ends without taking its windows

@@ -1,5 +1,6 @@
 #include "QuitSignals.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -24,7 +25,13 @@ QuitSignals::QuitSignals(std::function<void()> quit)
         char signalNumber = 0;
         while (::read(wakePipe[0], &signalNumber, 1) == 1) {
         }
-        quit_();
+        if (started_) {
+            quit_();
+            return;
+        }
+        // Ends the question's own event loop, and makes every later one end at once.
+        cameDuringStartUp_ = true;
+        QCoreApplication::exit(0);
     });
     struct sigaction action {};
     action.sa_handler = &QuitSignals::wake;
@@ -46,6 +53,12 @@ QuitSignals::~QuitSignals()
             ::close(end);
         end = -1;
     }
+}
+
+bool QuitSignals::finishStartUp()
+{
+    started_ = true;
+    return cameDuringStartUp_;
 }
 
 void QuitSignals::wake(int signalNumber)

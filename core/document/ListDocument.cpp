@@ -238,6 +238,17 @@ const ListStep* ListDocument::stepToRedo() const
     return done < history_.size() ? &history_.step(done) : nullptr;
 }
 
+std::optional<Field> ListDocument::sortKey() const
+{
+    if (pending_ && pending_->run == Run::Do && pending_->step->sortKey())
+        return pending_->step->sortKey();
+    for (std::size_t done = doneCount(); done > 0; --done) {
+        if (const auto key = history_.step(done - 1).sortKey())
+            return key;
+    }
+    return std::nullopt;
+}
+
 QString ListDocument::undoName() const
 {
     const ListStep* step = stepToUndo();

@@ -66,6 +66,8 @@ public:
     QString redoName() const;
     IoResult undo();
     IoResult redo();
+    // The field of the latest sort that is done, while the history still holds it.
+    std::optional<Field> sortKey() const;
 
     // Waits for the write under way, then keeps its step or puts the list back; returns its failure.
     IoResult settle();

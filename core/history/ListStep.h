@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 class GameList;
@@ -31,6 +32,8 @@ public:
     // A step that leaves every game as it was is still written, as its command writes, but is no step to
     // take back.
     virtual bool changesGames() const { return true; }
+    // The field that a sort ordered the games by; nothing for every other step.
+    virtual std::optional<Field> sortKey() const { return std::nullopt; }
 
 protected:
     // A game's title as a step's name quotes it.

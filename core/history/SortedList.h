@@ -17,6 +17,7 @@ public:
     void applyBackward(GameList& list) override;
     PendingWrite writeForward(GameList& list, ListFile& file) override;
     PendingWrite writeBackward(GameList& list, ListFile& file) override;
+    std::optional<Field> sortKey() const override { return key_; }
 
 private:
     Field key_;

@@ -1,5 +1,6 @@
 #include "io/AtomicFile.h"
 
+#include "io/RegularFile.h"
 #include "io/SystemError.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -161,8 +163,11 @@ IoResult AtomicFile::open(const std::optional<FileIdentity>& expected)
         // A device or a named pipe is never replaced by a plain file.
         if (!S_ISREG(status.st_mode))
             return fail(QStringLiteral("Это не обычный файл, а устройство или канал."));
-        // Renaming would replace a file that its owner has protected; that is not ours to decide.
-        old_ = ::open(target_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        // Renaming would replace a file that its owner has protected; that is not ours to decide. Read too
+        // where allowed, for what another program may write to it meanwhile.
+        old_ = ::open(target_.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (old_ < 0 && errno == EACCES)
+            old_ = ::open(target_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (old_ < 0 || ::fstat(old_, &status) != 0) {
             return fail(errno == EACCES ? QStringLiteral("Файл защищён от записи.")
                                         : SystemError::describe(errno));
@@ -189,6 +194,7 @@ IoResult AtomicFile::open(const std::optional<FileIdentity>& expected)
                                                            : SystemError::describe(errno));
         }
         inPlace_ = status.st_nlink > 1;
+        checked_ = FileIdentity::of(status);
     }
     if (const IoResult created = createNewFile(exists); !created)
         return created;
@@ -299,18 +305,36 @@ IoResult AtomicFile::commit()
         if (!giveName(newFileName(target_)) && (errno != EEXIST || attempt == 100))
             return fail(SystemError::describe(errno));
     }
-    struct stat status {};
-    if (::fstat(descriptor_, &status) != 0)
+    // The renaming stamps the file's status change time, so the file as written is looked at after it,
+    // through a second descriptor: the first is closed before, where a late write error still stops the
+    // write.
+    const int kept = ::dup(descriptor_);
+    if (kept < 0)
         return fail(SystemError::describe(errno));
     const int closed = ::close(descriptor_);
-    descriptor_ = -1;
+    descriptor_ = kept;
     if (closed != 0 && errno != EINTR)
         return fail(SystemError::describe(errno));
-    if (::rename(temporary_.constData(), target_.constData()) != 0)
+    const bool changedBefore = !oldFileUnchanged(false);
+    // Exchanged with what holds the name, where the file system can: a file that another program put in the
+    // list's place meanwhile comes back under the new file's name instead of being lost.
+    if (::renameat2(AT_FDCWD, temporary_.constData(), AT_FDCWD, target_.constData(), RENAME_EXCHANGE) == 0) {
+        const bool replaced = keepFileThatReplacedTheOld();
+        ::unlink(temporary_.constData());
+        temporary_.clear();
+        if (!replaced && (changedBefore || !oldFileUnchanged(true)))
+            keepWrittenMeanwhile();
+    } else if (::rename(temporary_.constData(), target_.constData()) == 0) {
+        temporary_.clear();
+        if (changedBefore || !oldFileUnchanged(true))
+            keepWrittenMeanwhile();
+    } else {
         return fail(SystemError::describe(errno));
-    temporary_.clear();
+    }
     flushFolder(folder_);
-    written_ = FileIdentity::of(status);
+    struct stat status {};
+    if (::fstat(descriptor_, &status) == 0)
+        written_ = FileIdentity::of(status);
     discard();
     return IoResult::success();
 }
@@ -324,6 +348,8 @@ IoResult AtomicFile::commitInPlace()
     if (!giveName(journal))
         return fail(SystemError::describe(errno));
     flushFolder(folder_);
+    if (!oldFileUnchanged(false))
+        keepWrittenMeanwhile();
     int error = 0;
     struct stat status {};
     if (!copyInPlace(descriptor_, old_, error) || ::fstat(old_, &status) != 0) {
@@ -340,6 +366,56 @@ IoResult AtomicFile::commitInPlace()
     discard();
     flushFolder(folder_);
     return IoResult::success();
+}
+
+bool AtomicFile::oldFileUnchanged(bool unlinked) const
+{
+    struct stat status {};
+    if (old_ < 0 || ::fstat(old_, &status) != 0)
+        return true;
+    const FileIdentity now = FileIdentity::of(status);
+    if (unlinked)
+        return now.size == checked_.size && now.modifiedNs == checked_.modifiedNs;
+    return now == checked_;
+}
+
+// The file that the exchange took from the list's name, now under the new file's: when it is not the old
+// file, another program put it there after the check, and it is kept whole.
+bool AtomicFile::keepFileThatReplacedTheOld()
+{
+    struct stat status {};
+    if (::lstat(temporary_.constData(), &status) != 0 ||
+        (old_ >= 0 && status.st_dev == checked_.device && status.st_ino == checked_.inode))
+        return false;
+    WrittenMeanwhile meanwhile;
+    if (S_ISREG(status.st_mode))
+        readRegularFile(QFile::decodeName(temporary_), meanwhile.bytes);
+    meanwhile_ = std::move(meanwhile);
+    return true;
+}
+
+void AtomicFile::keepWrittenMeanwhile()
+{
+    struct stat status {};
+    if (::fstat(old_, &status) != 0)
+        return;
+    WrittenMeanwhile meanwhile;
+    meanwhile.appended = status.st_size > checked_.size;
+    const off_t from = meanwhile.appended ? static_cast<off_t>(checked_.size) : 0;
+    meanwhile.bytes.resize(static_cast<std::size_t>(status.st_size - from));
+    std::size_t filled = 0;
+    // A file open for writing only gives nothing, and what was read before a failure is kept.
+    while (filled < meanwhile.bytes.size()) {
+        const ssize_t got = ::pread(old_, meanwhile.bytes.data() + filled, meanwhile.bytes.size() - filled,
+                                    from + static_cast<off_t>(filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    meanwhile.bytes.resize(filled);
+    meanwhile_ = std::move(meanwhile);
 }
 
 IoResult AtomicFile::fail(const QString& reason)
@@ -375,10 +451,15 @@ IoResult writeFileAtomically(const QString& path, std::string_view bytes)
     return result;
 }
 
-void finishInterruptedWrites(const QString& folder)
+namespace {
+
+// Finishes or removes what killed writers left in the folder: of every file, or only of the file of that
+// name.
+void finishLeftovers(const QString& folder, const QString& only)
 {
-    static const QRegularExpression newFile(QStringLiteral("^.+\\.ludarium-new-[A-Za-z0-9]{6}$"));
-    static const QRegularExpression journal(QStringLiteral("^(.+)\\.ludarium-journal$"));
+    const QString names = only.isEmpty() ? QStringLiteral(".+") : QRegularExpression::escape(only);
+    const QRegularExpression newFile(QStringLiteral("^%1\\.ludarium-new-[A-Za-z0-9]{6}$").arg(names));
+    const QRegularExpression journal(QStringLiteral("^(%1)\\.ludarium-journal$").arg(names));
     const QDir dir(folder);
     const QByteArray nativeFolder = QFile::encodeName(dir.absolutePath());
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
@@ -409,4 +490,32 @@ void finishInterruptedWrites(const QString& folder)
             flushFolder(nativeFolder);
         }
     }
+}
+
+} // namespace
+
+void finishInterruptedWrites(const QString& folder)
+{
+    finishLeftovers(folder, {});
+}
+
+void finishInterruptedWritesBeside(const QString& path)
+{
+    const QFileInfo written(replacedFile(path));
+    const QByteArray target = QFile::encodeName(written.absoluteFilePath());
+    // Our writers never replace anything but a plain file.
+    struct stat status {};
+    if (::stat(target.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return;
+    // A writer still at work there, another copy or another user's, holds the file's lock; its files stay.
+    const int held = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (held < 0 && errno != ENOENT)
+        return;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (held < 0 || ::fcntl(held, F_OFD_SETLK, &lock) == 0)
+        finishLeftovers(written.absolutePath(), written.fileName());
+    if (held >= 0)
+        ::close(held);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // A file that replaces the one at path in one step: the bytes go to a new file in the same folder, unnamed
@@ -34,6 +35,18 @@ public:
     // The file as the committed write left it.
     const FileIdentity& written() const { return written_; }
 
+    // What another program wrote to the old file after open() found it, while this write ran.
+    struct WrittenMeanwhile {
+        // The bytes were added at the end of the old file; otherwise they are the whole file that the other
+        // program left in the list's place.
+        bool appended = false;
+        std::string bytes;
+    };
+    // Known once commit() succeeded: the old file stays open through the write and is looked at once the new
+    // file has taken its place (for a rewrite in place, just before it is overwritten); a file that another
+    // program put in its place meanwhile comes back whole where the file system can exchange two names.
+    const std::optional<WrittenMeanwhile>& writtenMeanwhile() const { return meanwhile_; }
+
 private:
     // Removes the new file and gives the message for this reason.
     IoResult fail(const QString& reason);
@@ -41,6 +54,11 @@ private:
     IoResult keepAttributes(const struct stat& old);
     bool giveName(const QByteArray& name);
     IoResult commitInPlace();
+    // Whether the old file is as open() found it. Once it lost its name only its size and modification time
+    // tell: the unlinking stamped its status change time.
+    bool oldFileUnchanged(bool unlinked) const;
+    bool keepFileThatReplacedTheOld();
+    void keepWrittenMeanwhile();
     void discard();
 
     QString path_;
@@ -52,7 +70,10 @@ private:
     // The old file, held open for its lock.
     int old_ = -1;
     bool inPlace_ = false;
+    // The old file as open() found it.
+    FileIdentity checked_;
     FileIdentity written_;
+    std::optional<WrittenMeanwhile> meanwhile_;
 };
 
 // Opens, writes and commits in one call.
@@ -65,3 +86,8 @@ QString writeFailureMessage(const QString& path, const QString& reason);
 // rewrite in place that was cut off is finished from its full copy. Only files named as our writers name
 // them are touched.
 void finishInterruptedWrites(const QString& folder);
+
+// The same for the writes of one file, beside the file that path really names: through a symbolic link, in
+// the target's folder, where the writes went. Only that file's leftovers are touched, and none while another
+// writer holds the file's lock.
+void finishInterruptedWritesBeside(const QString& path);

@@ -4,10 +4,23 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+std::int64_t nanoseconds(const timespec& time)
+{
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+} // namespace
+
 FileIdentity FileIdentity::of(const struct stat& status)
 {
-    return {true, status.st_dev, status.st_ino, static_cast<std::int64_t>(status.st_size),
-            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+    return {true,
+            status.st_dev,
+            status.st_ino,
+            static_cast<std::int64_t>(status.st_size),
+            nanoseconds(status.st_mtim),
+            nanoseconds(status.st_ctim)};
 }
 
 FileIdentity FileIdentity::ofPath(const QString& path)

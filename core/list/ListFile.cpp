@@ -32,6 +32,16 @@ std::size_t bytesHiddenAfterEnd(const std::string& bytes)
     return onlyPadding ? 0 : bytes.size() - mark - 1;
 }
 
+// Lines that end with LF alone all run into one field: a file of several such lines, and no CR at all, was
+// written by another program and loads as one game.
+bool endsLinesWithLineFeedsAlone(std::string_view bytes)
+{
+    bytes = bytes.substr(0, bytes.find(ListFormat::kSUB));
+    const std::size_t lineFeed = bytes.find(ListFormat::kLF);
+    return bytes.find(ListFormat::kCR) == std::string_view::npos && lineFeed != std::string_view::npos &&
+           lineFeed + 1 < bytes.size();
+}
+
 // A free name beside the file that says what it holds: "Data.sav.полная-копия", then "-2", "-3" and so on.
 QString freeFullCopyPath(const QString& path)
 {
@@ -86,21 +96,40 @@ ListFile::LoadResult ListFile::LoadListFile(GameList& list)
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             file.close();
         writer_.remember(boundListPath_, FileIdentity::ofPath(boundListPath_));
+        writer_.rememberContent(boundListPath_, {});
+        writer_.rememberEndMark(boundListPath_, std::nullopt);
         guarded_.erase(guardKey(boundListPath_));
         return {LoadOutcome::Created, {}, 0, {}};
     }
     if (!reading.ok() && games.textBlock().empty())
         return refuseToLoad(reading, false);
     const std::size_t hiddenBytes = reading.ok() ? bytesHiddenAfterEnd(games.textBlock()) : 0;
+    const bool lineFeedsAlone = reading.ok() && endsLinesWithLineFeedsAlone(games.textBlock());
+    if (reading.ok())
+        writer_.rememberContent(boundListPath_, games.textBlock());
+    const std::size_t mark = games.textBlock().find(ListFormat::kSUB);
+    writer_.rememberEndMark(boundListPath_, mark == std::string::npos ? std::nullopt : std::optional(mark));
     // What was read before a read error still shows, but the file stays guarded.
     ListFormat::parseTextBlock(games);
     list.replaceAll(std::move(games));
     if (!reading.ok())
         return refuseToLoad(reading, true);
+    LoadResult result{LoadOutcome::Loaded, {}, 0, {}};
     if (hiddenBytes > 0)
-        return guardHiddenBytes(hiddenBytes);
-    guarded_.erase(guardKey(boundListPath_));
-    return {LoadOutcome::Loaded, {}, 0, {}};
+        result = guardHiddenBytes(hiddenBytes);
+    else
+        guarded_.erase(guardKey(boundListPath_));
+    if (lineFeedsAlone) {
+        result.notice =
+            QStringLiteral(
+                "Строки файла списка «%1» кончаются одним байтом LF, а строки списка — парой байтов "
+                "CR LF. Поэтому весь файл показан как одна игра, в названии которой все его строки.\n"
+                "Первое изменение списка запишет файл заново, с концами строк CR LF после каждого "
+                "поля. Чтобы увидеть игры по отдельности, замените в файле концы строк на CR LF "
+                "(например, программой unix2dos) и выберите «Обновить» (F5).")
+                .arg(QDir::toNativeSeparators(boundListPath_));
+    }
+    return result;
 }
 
 ListFile::LoadResult ListFile::refuseToLoad(const FileReading& reading, bool partly)

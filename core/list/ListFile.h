@@ -27,6 +27,8 @@ public:
         // For HiddenAfterEnd: how many bytes follow the mark, and the name that a full copy would take.
         std::size_t hiddenBytes = 0;
         QString fullCopyPath;
+        // What the user is told of a file that loads, but not as the list's lines; empty otherwise.
+        QString notice = {};
     };
 
     // programFolder is the folder that holds the executable; Data.sav lives there.

@@ -4,9 +4,13 @@
 #include "io/RegularFile.h"
 #include "list/ListFormat.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
-// A SUB byte within the last 128 bytes ends what a reader sees; an append goes right after that.
+// In a file not read here, a SUB byte within the last 128 bytes ends what a reader sees; an append goes right
+// after that.
 constexpr std::size_t kSubSearchWindow = 128;
 
 void cutAtTrailingSub(std::string& bytes)
@@ -21,6 +25,17 @@ void cutAtTrailingSub(std::string& bytes)
 bool endsWithLineEnd(const std::string& bytes)
 {
     return bytes.ends_with(ListFormat::kCR) || bytes.ends_with("\r\n");
+}
+
+// A free name beside the list for what another program wrote to it: "Data.sav.записанное-другой-программой",
+// then "-2", "-3" and so on.
+QString freeOutsideWritePath(const QString& path)
+{
+    const QString base = path + QStringLiteral(".записанное-другой-программой");
+    QString candidate = base;
+    for (int n = 2; QFileInfo(candidate).exists() || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = base + QStringLiteral("-%1").arg(n);
+    return candidate;
 }
 
 } // namespace
@@ -92,6 +107,14 @@ void ListWriter::remember(const QString& path, const FileIdentity& identity)
 {
     const std::lock_guard lock(mutex_);
     known_[path] = identity;
+    contentHashes_.erase(path);
+}
+
+void ListWriter::rememberContent(const QString& path, std::string_view bytes)
+{
+    const std::size_t hash = std::hash<std::string_view>{}(bytes);
+    const std::lock_guard lock(mutex_);
+    contentHashes_[path] = hash;
 }
 
 bool ListWriter::changedOutside(const QString& path) const
@@ -100,12 +123,48 @@ bool ListWriter::changedOutside(const QString& path) const
     if (busy_ || !queue_.empty())
         return false;
     const auto known = known_.find(path);
-    return known != known_.end() && known->second != FileIdentity::ofPath(path);
+    if (known == known_.end())
+        return false;
+    const FileIdentity now = FileIdentity::ofPath(path);
+    const auto hash = contentHashes_.find(path);
+    return known->second != now &&
+           !(hash != contentHashes_.end() && holdsTheSameBytes(path, known->second, hash->second, now));
+}
+
+// A new link, another owner or other rights move the status change time alone; so does an edit of the same
+// size whose modification time was put back. Only the bytes tell them apart.
+bool ListWriter::holdsTheSameBytes(const QString& path, const FileIdentity& known, std::size_t knownHash,
+                                   const FileIdentity& now)
+{
+    if (!known.exists || !now.exists || known.device != now.device || known.inode != now.inode ||
+        known.size != now.size || known.modifiedNs != now.modifiedNs)
+        return false;
+    std::string bytes;
+    return readRegularFile(path, bytes).ok() && std::hash<std::string_view>{}(bytes) == knownHash &&
+           FileIdentity::ofPath(path) == now;
+}
+
+FileIdentity ListWriter::lastKnown(const QString& path) const
+{
+    const std::lock_guard lock(mutex_);
+    const auto known = known_.find(path);
+    return known == known_.end() ? FileIdentity{} : known->second;
 }
 
 void ListWriter::takeAsItIs(const QString& path)
 {
     remember(path, FileIdentity::ofPath(path));
+    const std::lock_guard lock(mutex_);
+    endMarks_.erase(path);
+}
+
+void ListWriter::rememberEndMark(const QString& path, std::optional<std::size_t> mark)
+{
+    const std::lock_guard lock(mutex_);
+    if (mark)
+        endMarks_[path] = *mark;
+    else
+        endMarks_.erase(path);
 }
 
 void ListWriter::run()
@@ -139,11 +198,23 @@ void ListWriter::run()
 IoResult ListWriter::perform(const ListWrite& write)
 {
     std::optional<FileIdentity> expected;
+    std::optional<std::size_t> endMark;
+    std::optional<std::size_t> knownHash;
     if (write.target == ListWrite::Target::OwnFile) {
         const std::lock_guard lock(mutex_);
         if (const auto known = known_.find(write.path); known != known_.end())
             expected = known->second;
+        // Only while the file is still the one read, which the check makes sure of.
+        if (const auto mark = endMarks_.find(write.path); expected && mark != endMarks_.end())
+            endMark = mark->second;
+        if (const auto hash = contentHashes_.find(write.path); hash != contentHashes_.end())
+            knownHash = hash->second;
     }
+    // The same bytes under a new status change time are still the file read.
+    if (const FileIdentity now = FileIdentity::ofPath(write.path);
+        expected && knownHash && *expected != now &&
+        holdsTheSameBytes(write.path, *expected, *knownHash, now))
+        expected = now;
     std::string appended;
     if (write.kind == ListWrite::Kind::Append) {
         // Room for the record and for a line end that a file from elsewhere may lack.
@@ -152,22 +223,66 @@ IoResult ListWriter::perform(const ListWrite& write)
             return IoResult::failure(writeFailureMessage(write.path, readFailureReason(reading)) +
                                      write.failureNote);
         }
-        cutAtTrailingSub(appended);
+        if (endMark && *endMark <= appended.size())
+            appended.resize(*endMark);
+        else
+            cutAtTrailingSub(appended);
         if (!appended.empty() && !endsWithLineEnd(appended))
             appended += "\r\n";
         appended += write.bytes;
     }
     AtomicFile file(write.path);
+    const std::string_view bytes = write.kind == ListWrite::Kind::Append ? appended : write.bytes;
     IoResult result = file.open(expected);
     if (result)
-        result = file.write(write.kind == ListWrite::Kind::Append ? appended : write.bytes);
+        result = file.write(bytes);
     if (result)
         result = file.commit();
     if (!result) {
         result.error += write.failureNote;
         return result;
     }
-    const std::lock_guard lock(mutex_);
-    known_[write.path] = file.written();
+    const std::size_t hash = std::hash<std::string_view>{}(bytes);
+    {
+        const std::lock_guard lock(mutex_);
+        known_[write.path] = file.written();
+        contentHashes_[write.path] = hash;
+        endMarks_.erase(write.path);
+    }
+    if (file.writtenMeanwhile())
+        keepOutsideWrite(write.path, *file.writtenMeanwhile());
     return result;
+}
+
+// The check before a write cannot see what another program writes while it runs; what it wrote is read from
+// the old file and kept beside the list, and the user is told at once.
+void ListWriter::keepOutsideWrite(const QString& path, const AtomicFile::WrittenMeanwhile& meanwhile) const
+{
+    OutsideWrite kept{path, freeOutsideWritePath(path), meanwhile.appended, meanwhile.bytes, {}};
+    const QString shownPath = QDir::toNativeSeparators(path);
+    QString text =
+        meanwhile.appended
+            ? QStringLiteral("Пока программа записывала файл списка «%1», другая программа дописала "
+                             "в него байтов: %2. В записанный файл они не вошли.")
+                  .arg(shownPath)
+                  .arg(meanwhile.bytes.size())
+            : QStringLiteral("Пока программа записывала файл списка «%1», другая программа изменила "
+                             "его. Её изменения в записанный файл не вошли.")
+                  .arg(shownPath);
+    const IoResult copied = writeFileAtomically(kept.copyPath, meanwhile.bytes);
+    if (copied) {
+        text +=
+            (meanwhile.appended
+                 ? QStringLiteral("\nДописанное сохранено рядом со списком, в файле «%1»; его можно открыть "
+                                  "через «Данные» → «Импорт списка».")
+                 : QStringLiteral("\nФайл в том виде, в каком его оставила другая программа, сохранён "
+                                  "рядом со списком, в файле «%1»."))
+                .arg(QDir::toNativeSeparators(kept.copyPath));
+    } else {
+        kept.copyPath.clear();
+        text += QStringLiteral("\nСохранить их рядом со списком не удалось.\n") + copied.error;
+    }
+    kept.message = text;
+    if (onOutsideWrite_)
+        onOutsideWrite_(kept);
 }

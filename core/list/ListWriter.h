@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/AtomicFile.h"
 #include "io/FileIdentity.h"
 #include "io/IoResult.h"
 #include "list/PendingWrite.h"
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 // One write of a list file.
@@ -34,6 +36,19 @@ struct ListWrite {
     QString failureNote;
 };
 
+// What another program wrote to a list file while a write of ours replaced it; kept beside the list.
+struct OutsideWrite {
+    QString path;
+    // Where the bytes were kept; empty when they could not be.
+    QString copyPath;
+    // The bytes were added at the end of the file, as games are; otherwise they are the whole file as the
+    // other program left it.
+    bool appended = false;
+    std::string bytes;
+    // What the user is told.
+    QString message;
+};
+
 // Carries out every write of a list file, one after the other in the order given: each replaces the file in
 // one step, and a checked write first makes sure that the file is still what the program last read or wrote,
 // leaving a file that another program changed as it is. By default each write runs at once on the calling
@@ -43,6 +58,7 @@ public:
     // Told on the writing thread.
     using FailureHandler = std::function<void(const QString& message)>;
     using WrittenHandler = std::function<void()>;
+    using OutsideWriteHandler = std::function<void(const OutsideWrite& kept)>;
 
     ListWriter() = default;
     // Waits for the last write.
@@ -53,6 +69,9 @@ public:
     // From now on queue() hands its writes to a thread of their own, whose failures go to onFailure.
     void runInBackground(FailureHandler onFailure);
     bool inBackground() const { return thread_.joinable(); }
+    // Told, before the first write, on the writing thread, as soon as a write of ours has replaced a file
+    // that another program wrote to meanwhile; its bytes are kept beside the file whether told or not.
+    void onOutsideWrite(OutsideWriteHandler handler) { onOutsideWrite_ = std::move(handler); }
 
     // Told on the writing thread whenever a submitted write has ended, so that its result can be collected.
     void setWrittenHandler(WrittenHandler onWritten);
@@ -68,11 +87,22 @@ public:
 
     // What the file at path was when it was last read; each write of ours updates it.
     void remember(const QString& path, const FileIdentity& identity);
+    // The bytes just read from the file at path, kept as a hash after remember(): a later change of the
+    // file's status change time alone, such as a new link, owner or rights, is then no change while the bytes
+    // are the same.
+    void rememberContent(const QString& path, std::string_view bytes);
     // Whether another program changed the file since we last read or wrote it. Unknown while a write of ours
     // is under way (the writer checks before it writes), and for a file that was never read.
     bool changedOutside(const QString& path) const;
+    // What the file at path was when last read or written here; a missing file's identity when never.
+    FileIdentity lastKnown(const QString& path) const;
     // The user chose to write over the other program's change: the file as it is now is taken as ours.
     void takeAsItIs(const QString& path);
+    // Where the list ends in the file at path as it was just read: at its first end mark (SUB), or nowhere.
+    // Until the next write of that file, an append goes to the mark, whatever follows it, so that the new
+    // games never land where a reader stops before them. A file that was not read here keeps the rule of the
+    // last 128 bytes.
+    void rememberEndMark(const QString& path, std::optional<std::size_t> mark);
 
 private:
     struct Pending {
@@ -82,6 +112,9 @@ private:
     };
 
     IoResult perform(const ListWrite& write);
+    static bool holdsTheSameBytes(const QString& path, const FileIdentity& known, std::size_t knownHash,
+                                  const FileIdentity& now);
+    void keepOutsideWrite(const QString& path, const AtomicFile::WrittenMeanwhile& meanwhile) const;
     void run();
 
     mutable std::mutex mutex_;
@@ -92,6 +125,9 @@ private:
     bool stopping_ = false;
     FailureHandler onFailure_;
     WrittenHandler onWritten_;
+    OutsideWriteHandler onOutsideWrite_;
     std::map<QString, FileIdentity> known_;
+    std::map<QString, std::size_t> endMarks_;
+    std::map<QString, std::size_t> contentHashes_;
     std::thread thread_;
 };

@@ -23,12 +23,16 @@ struct ReadOutcome {
     int error = 0;
 };
 
-// Reads up to the first seven bytes of a file opened for reading and writing, as the settings are kept.
-// Nothing when the file cannot be opened so, or is not a regular file: opening a named pipe never waits for a
-// writer, and a device is not read.
+// Reads up to the first seven bytes of a file opened for reading and writing, as the settings are kept, or
+// for reading alone where it may not be written: whether the settings can be stored there is told when they
+// are stored. Nothing when the file cannot be opened so, or is not a regular file: opening a named pipe never
+// waits for a writer, and a device is not read.
 std::optional<ReadOutcome> readSettingsBytes(const QString& path)
 {
-    const int file = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    int file = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        file = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0)
         return std::nullopt;
     struct stat status {};

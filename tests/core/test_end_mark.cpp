@@ -109,6 +109,56 @@ TEST_F(EndMarkTest, GoingOnKeepsAFullCopyAndThenWritesTheGamesShown)
     EXPECT_TRUE(listFile.isGuarded(path("Data.sav"))) << "without a copy the file stays guarded";
 }
 
+// Games added to a file with an end mark go where the reader sees them: at the mark that the load found,
+// however much padding follows it, and after the user went on past hidden bytes. The next load shows every
+// game added and asks nothing.
+TEST_F(EndMarkTest, GamesAddedAfterALoadGoToTheMarkTheLoadFound)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        // The user goes on with the games shown, a full copy kept.
+        bool goOn;
+    };
+    const std::string shown = records({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"});
+    const Case cases[] = {
+        {"SUB and 1,000 NULs", shown + "\x1A" + std::string(1000, '\0'), false},
+        {"1,000 SUBs", shown + std::string(1000, '\x1A'), false},
+        {"SUB and a little padding", shown + "\x1A\0\0", false},
+        {"hidden games, going on", shown + "\x1A" + records({"X", "Y", "Z", "V", "W"}), true},
+    };
+    const std::vector<Text> added = {"New 1", "New 2", "New 3"};
+    const std::vector<Text> expected = {"A", "B", "C", "D",     "E",     "F",    "G",
+                                        "H", "I", "J", "New 1", "New 2", "New 3"};
+    for (const bool inBackground : {false, true}) {
+        for (const Case& c : cases) {
+            ListFile file(folder.path());
+            if (inBackground)
+                file.writer().runInBackground([&c](const QString& message) {
+                    ADD_FAILURE() << c.name << ": " << message.toStdString();
+                });
+            writeBytes(path("Data.sav"), c.bytes);
+            const ListFile::LoadResult loaded = file.LoadListFile(list);
+            ASSERT_EQ(loaded.outcome == ListFile::LoadOutcome::HiddenAfterEnd, c.goOn) << c.name;
+            if (c.goOn) {
+                ASSERT_TRUE(file.keepFullCopy(path("Data.sav"), loaded.fullCopyPath)) << c.name;
+            }
+            for (const Text& title : added)
+                ASSERT_TRUE(file.AppendListRecord({title, "RPG", "Normal", "01.02.2003", "1"})) << c.name;
+            file.writer().waitUntilWritten();
+
+            const ListFile::LoadResult again = file.LoadListFile(list);
+            EXPECT_EQ(again.outcome, ListFile::LoadOutcome::Loaded) << c.name;
+            EXPECT_EQ(titles(list), expected) << c.name << (inBackground ? ", in the background" : "");
+            EXPECT_EQ(readBytes(path("Data.sav")), shown + records({"New 1", "New 2", "New 3"})) << c.name;
+            if (c.goOn) {
+                EXPECT_EQ(readBytes(loaded.fullCopyPath), c.bytes) << c.name;
+                QFile::remove(loaded.fullCopyPath);
+            }
+        }
+    }
+}
+
 TEST_F(EndMarkTest, ALinkToNowhereIsReportedWithItsTargetAndGuarded)
 {
     const QString target = path("gone/Data.sav");

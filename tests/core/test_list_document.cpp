@@ -312,9 +312,11 @@ TEST(ListDocument, ASortIsTakenBackWithTheOrderBeforeIt)
     f.document.list().select(1);
     ASSERT_TRUE(f.document.removeSelected());
     EXPECT_EQ(f.fileTitles(), (std::vector<Text>{"A", "C", "D"}));
+    EXPECT_EQ(f.document.sortKey(), Field::Title) << "a later change keeps the sort's mark";
     ASSERT_TRUE(f.document.undo());
     ASSERT_TRUE(f.document.undo());
     EXPECT_EQ(f.document.undoName(), QStringLiteral("сортировка по жанру"));
+    EXPECT_EQ(f.document.sortKey(), Field::Genre);
     EXPECT_EQ(titles(f.document.list()), (std::vector<Text>{"D", "C", "B", "A"}));
     EXPECT_EQ(f.bytes("Data.sav"), original) << "the order before the sort is written back";
 
@@ -335,6 +337,7 @@ TEST(ListDocument, ASortIsTakenBackWithTheOrderBeforeIt)
     f.mendWrites();
     EXPECT_EQ(titles(f.document.list()), (std::vector<Text>{"D", "C", "B", "A"}));
     EXPECT_EQ(f.bytes("Data.sav"), original);
+    EXPECT_EQ(f.document.sortKey(), std::nullopt);
 }
 
 // An add is taken back from the end of the list; with a sort after it, the sort is taken back first, so a

@@ -243,6 +243,38 @@ TEST_F(ListFileTest, AppendFollowsTheLastRecordThatAReaderSees)
     }
 }
 
+// A file of several lines that end with LF alone loads as the reading rules say, but the user is told why
+// it shows as one game; a file with any CR, or of one line, is the list's own.
+TEST_F(ListFileTest, LinesEndedByLineFeedsAloneAreToldOf)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool told;
+    };
+    const Case cases[] = {
+        {"lineFeedsAlone", "Doom\nFPS\nHard\n10.12.1993\n1\n", true},
+        {"lineFeedsAloneNoLastEnd", "Doom\nFPS", true},
+        {"lineFeedsThenEndMark", "Doom\nFPS\n\x1A\x1A", true},
+        {"oneLine", "Doom\n", false},
+        {"crLf", "Doom\r\nFPS\r\nHard\r\n10.12.1993\r\n1\r\n", false},
+        {"oneCrAmongLineFeeds", "Doom\nFPS\r\nHard\n", false},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases) {
+        writeBytes(path("Data.sav"), c.bytes);
+        const ListFile::LoadResult loaded = listFile.LoadListFile(list);
+        EXPECT_EQ(!loaded.notice.isEmpty(), c.told) << c.name;
+        EXPECT_EQ(list.count(), c.bytes.empty() ? 0u : 1u) << c.name << ": reading stays as it is";
+        if (c.told) {
+            EXPECT_EQ(loaded.outcome, ListFile::LoadOutcome::Loaded) << c.name;
+            EXPECT_TRUE(loaded.notice.contains(QDir::toNativeSeparators(path("Data.sav")))) << c.name;
+            EXPECT_TRUE(loaded.notice.contains(QStringLiteral("CR LF"))) << c.name;
+        }
+        EXPECT_EQ(readBytes(path("Data.sav")), c.bytes) << c.name << ": nothing written by the load";
+    }
+}
+
 TEST_F(ListFileTest, AppendNeedsTheFileToExist)
 {
     listFile.LoadListFile(list);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,27 @@ const OutsideChange kOutsideChanges[] = {
          writeBytes(p, kOldList);
          ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), later, 0), 0);
      }},
+    {"same size, modification time put back",
+     [](const QString& p) {
+         struct stat before {};
+         ::stat(QFile::encodeName(p).constData(), &before);
+         std::string edited = readBytes(p);
+         edited[0] = 'X';
+         // The status change time comes from the system's coarse clock: the edit is made again until the
+         // clock has moved past the load, as an edit by hand always has.
+         for (struct stat after = before; after.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+                                          after.st_ctim.tv_nsec == before.st_ctim.tv_nsec;) {
+             QFile file(p);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.write(edited.data(), static_cast<qint64>(edited.size()));
+             file.close();
+             const timespec putBack[2] = {before.st_atim, before.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), putBack, 0), 0);
+             ::stat(QFile::encodeName(p).constData(), &after);
+             ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+             ASSERT_EQ(after.st_size, before.st_size);
+         }
+     }},
     {"removed", [](const QString& p) { ASSERT_TRUE(QFile::remove(p)); }},
 };
 
@@ -128,6 +150,27 @@ TEST_F(SafeWriterTest, AChangeByAnotherProgramIsNeverWrittenOver)
         EXPECT_FALSE(listFile.boundFileChangedOutside()) << c.name << ": our own write is no change";
         EXPECT_TRUE(strayFiles().isEmpty()) << c.name;
     }
+}
+
+// Other rights, a new name or an attribute move the file's status change time as an edit does, but leave its
+// bytes: that is no change, and writes go on without a question.
+TEST_F(SafeWriterTest, NewRightsOrANewNameAloneAreNoChange)
+{
+    const struct stat before = status(dataSav());
+    ASSERT_EQ(::link(native(dataSav()).constData(), native(path("backup.lu")).constData()), 0);
+    // Rights given until the system's coarse clock has moved the status change time past the load.
+    for (mode_t mode = 0640; status(dataSav()).st_ctim.tv_sec == before.st_ctim.tv_sec &&
+                             status(dataSav()).st_ctim.tv_nsec == before.st_ctim.tv_nsec;
+         mode ^= 0040) {
+        ASSERT_EQ(::chmod(native(dataSav()).constData(), mode), 0);
+    }
+    EXPECT_FALSE(listFile.boundFileChangedOutside());
+    list.append(2, {"Quake", "FPS", "Normal", "22.06.1996", "2"});
+    ASSERT_TRUE(listFile.RewriteListFile(list));
+    EXPECT_EQ(readBytes(path("backup.lu")), ListFormat::serialize(list));
+    ASSERT_EQ(::chmod(native(dataSav()).constData(), 0600), 0);
+    EXPECT_FALSE(listFile.boundFileChangedOutside()) << "the same after a write of ours";
+    EXPECT_TRUE(listFile.AppendListRecord({"Myst", "Adventure", "Easy", "01.09.1993", "1"}));
 }
 
 TEST_F(SafeWriterTest, TheBackgroundWriterKeepsOrderAndReportsAChangeAsSoonAsItMeetsIt)
@@ -281,6 +324,44 @@ TEST_F(SafeWriterTest, WritesCutOffByAKillAreCleanedUpAtStart)
         EXPECT_EQ(QFile::exists(path(l.name)), !l.ours) << l.name;
     EXPECT_EQ(readBytes(dataSav()), newList);
     EXPECT_EQ(readBytes(path("backup.lu")), newList) << "finished in place, so both names see it";
+}
+
+// Data.sav a symbolic link to a list with a second name in another folder: the writes went beside the target,
+// and so does the start, which finishes the rewrite cut off there and removes that file's new files, and
+// only those; a writer that holds the target's lock is still at work, and its files stay.
+TEST_F(SafeWriterTest, WritesCutOffBesideALinksTargetAreCleanedUpAtStart)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("lists/other")));
+    const QString target = path("lists/list.lu");
+    const QString secondName = path("lists/other/backup.lu");
+    const std::string newList = kOldList + kOtherGame;
+    writeBytes(target, newList.substr(0, 10));
+    ASSERT_EQ(::link(native(target).constData(), native(secondName).constData()), 0);
+    ASSERT_TRUE(QFile::remove(dataSav()));
+    ASSERT_EQ(::symlink("lists/list.lu", native(dataSav()).constData()), 0);
+    writeBytes(path("lists/list.lu.ludarium-journal"), newList);
+    writeBytes(path("lists/list.lu.ludarium-new-a1B2c3"), "half");
+    writeBytes(path("lists/notes.lu.ludarium-new-a1B2c3"), "another file's writer");
+
+    // Another writer at work on the target.
+    const int other = ::open(native(target).constData(), O_WRONLY);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(other, F_OFD_SETLK, &lock), 0);
+    finishInterruptedWritesBeside(dataSav());
+    EXPECT_TRUE(QFile::exists(path("lists/list.lu.ludarium-journal")));
+    EXPECT_TRUE(QFile::exists(path("lists/list.lu.ludarium-new-a1B2c3")));
+    ::close(other);
+
+    finishInterruptedWrites(folder.path());
+    finishInterruptedWritesBeside(dataSav());
+    EXPECT_EQ(readBytes(target), newList);
+    EXPECT_EQ(readBytes(secondName), newList) << "finished in place, so both names see it";
+    EXPECT_TRUE(QFileInfo(dataSav()).isSymLink());
+    QStringList left = QDir(path("lists")).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{QStringLiteral("list.lu"), QStringLiteral("notes.lu.ludarium-new-a1B2c3")}));
 }
 
 } // namespace

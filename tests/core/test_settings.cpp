@@ -185,18 +185,31 @@ TEST_F(SettingsFileTest, AConfigSavThatIsNotARegularFileIsReportedAndKept)
     EXPECT_TRUE(QFileInfo::exists(configSav()));
 }
 
-TEST_F(SettingsFileTest, AReadOnlyConfigSavIsReportedAndKept)
+// A file that may only be read, in a folder open for writing or not, is applied at start-up without a word;
+// only storing the settings tells that they cannot be kept there.
+TEST_F(SettingsFileTest, AReadOnlyConfigSavIsAppliedAndReportedOnlyWhenStored)
 {
     if (rerunAsNobody())
         return;
-    writeBytes(configSav(), bytes({0, 0, 0, 1, 0, 0, 1}));
-    ASSERT_TRUE(QFile::setPermissions(configSav(), QFile::ReadOwner));
+    for (const bool folderReadOnly : {false, true}) {
+        RecordingControls applied;
+        writeBytes(configSav(), bytes({1, 1, 1, 1, 1, 1, 1}));
+        ASSERT_TRUE(QFile::setPermissions(configSav(), QFile::ReadOwner));
+        if (folderReadOnly) {
+            ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
 
-    const IoResult result = file().applyAtStartup(controls);
+        const IoResult atStartup = file().applyAtStartup(applied);
+        EXPECT_TRUE(atStartup.ok()) << atStartup.error.toStdString();
+        EXPECT_EQ(applied.log, kAllOn);
+        const IoResult onOk = file().storeAndApply(applied);
+        EXPECT_FALSE(onOk.ok());
+        EXPECT_TRUE(onOk.error.contains(QDir::toNativeSeparators(configSav()))) << onOk.error.toStdString();
 
-    EXPECT_FALSE(result.ok());
-    EXPECT_EQ(controls.log, Log{"LoadCursors"});
-    EXPECT_EQ(readBytes(configSav()), bytes({0, 0, 0, 1, 0, 0, 1}));
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(readBytes(configSav()), bytes({1, 1, 1, 1, 1, 1, 1}));
+        QFile::setPermissions(configSav(), QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
 
 TEST_F(SettingsFileTest, AMissingConfigSavInAReadOnlyFolderIsReported)

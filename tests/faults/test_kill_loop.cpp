@@ -202,6 +202,8 @@ struct KillLoop {
     std::function<testing::AssertionResult()> fileIsWhole;
     // Other names that belong in the folder.
     QStringList otherFiles = {};
+    // What the next start does after a kill; by default it cleans up the folder.
+    std::function<void()> finishAsTheStartDoes = {};
 };
 
 // Starts a writer kKills times and kills it at a random moment of its writing; checks the file after each
@@ -248,7 +250,10 @@ void killWhileWriting(const KillLoop& loop)
         for (const QString& name : expected)
             found.removeAll(name);
         leftovers += static_cast<int>(found.size());
-        finishInterruptedWrites(loop.folder);
+        if (loop.finishAsTheStartDoes)
+            loop.finishAsTheStartDoes();
+        else
+            finishInterruptedWrites(loop.folder);
         ASSERT_TRUE(loop.fileIsWhole()) << "kill " << kill;
         QStringList remaining = QDir(loop.folder).entryList(QDir::Files | QDir::Hidden);
         remaining.sort();
@@ -328,6 +333,52 @@ TEST(KillLoop, ABackgroundWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
                           },
                           hardLinked ? QStringList{QStringLiteral("backup.lu")} : QStringList{}});
     }
+}
+
+// Data.sav a symbolic link to a list in another folder that has a second hard link in a third: the rewrite
+// goes in place, its full copy beside the target, and the start finishes it there.
+TEST(KillLoop, AWriterThroughALinkKilledAtRandomMomentsLeavesOneOfTheWholeLists)
+{
+    QTemporaryDir programFolder;
+    QTemporaryDir listFolder;
+    QTemporaryDir otherFolder;
+    ASSERT_TRUE(programFolder.isValid() && listFolder.isValid() && otherFolder.isValid());
+    const TwoLargestLists lists;
+    const std::string contents[] = {ListFormat::serialize(lists.first), ListFormat::serialize(lists.second)};
+    const QString dataSav = QDir(programFolder.path()).filePath(QStringLiteral("Data.sav"));
+    const QString target = QDir(listFolder.path()).filePath(QStringLiteral("games.lu"));
+    const QString secondName = QDir(otherFolder.path()).filePath(QStringLiteral("backup.lu"));
+    writeBytes(target, contents[1]);
+    ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(secondName).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(dataSav).constData()), 0);
+    killWhileWriting({listFolder.path(),
+                      QStringLiteral("games.lu"),
+                      [&](bool useFirst) {
+                          ListWriter writer;
+                          bool failed = false;
+                          writer.runInBackground([&failed](const QString&) { failed = true; });
+                          writer.remember(dataSav, FileIdentity::ofPath(dataSav));
+                          writer.queue({ListWrite::Kind::Replace,
+                                        dataSav,
+                                        contents[useFirst ? 0 : 1],
+                                        ListWrite::Target::OwnFile,
+                                        {}});
+                          writer.waitUntilWritten();
+                          return !failed;
+                      },
+                      [&]() -> testing::AssertionResult {
+                          const std::string held = readBytes(dataSav);
+                          if (held != contents[0] && held != contents[1])
+                              return testing::AssertionFailure() << "Data.sav holds neither list";
+                          if (readBytes(secondName) != held)
+                              return testing::AssertionFailure() << "the other name sees another list";
+                          return testing::AssertionSuccess();
+                      },
+                      {},
+                      [&] {
+                          finishInterruptedWrites(programFolder.path());
+                          finishInterruptedWritesBeside(dataSav);
+                      }});
 }
 
 TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeSettings)

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -113,6 +114,8 @@ private slots:
     void aFailedUndoIsReportedAndCanBeTriedAgain();
     void hiddenGamesAfterAnEndMarkAreAskedAbout_data();
     void hiddenGamesAfterAnEndMarkAreAskedAbout();
+    void anotherProgramsTruncateAndRewriteIsToldOnce();
+    void aListWithLineFeedsAloneIsToldOfAtStart();
 
 private:
     void start(const QByteArray& dataSav);
@@ -1047,6 +1050,44 @@ void MainWindowTest::hiddenGamesAfterAnEndMarkAreAskedAbout()
         QCOMPARE(writtenBytes(dataSav()), bytes);
         QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 1);
     }
+}
+
+void MainWindowTest::anotherProgramsTruncateAndRewriteIsToldOnce()
+{
+    start(record("A") + record("B"));
+    // A watcher of the test's own is told of each step as the window's is, both by the same system events.
+    QFileSystemWatcher steps({dataSav()});
+    QSignalSpy stepsSeen(&steps, &QFileSystemWatcher::fileChanged);
+    QFile file(dataSav());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QTRY_COMPARE(dialogs.count(ScriptedDialogs::Kind::Tell), 1);
+    stepsSeen.clear();
+    file.write(record("Other"));
+    file.close();
+    QTRY_VERIFY(!stepsSeen.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Tell), 1);
+
+    // Once the file is read again, a new change is told again.
+    find<QAction>("N31")->trigger();
+    QCOMPARE(titles(), (QStringList{QStringLiteral("1 Other")}));
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(record("Later"));
+    file.close();
+    QTRY_COMPARE(dialogs.count(ScriptedDialogs::Kind::Tell), 2);
+}
+
+// Reading stays as it is, one game holding the lines, but the user is told why and what the first change
+// does.
+void MainWindowTest::aListWithLineFeedsAloneIsToldOfAtStart()
+{
+    start("Doom\nFPS\nHard\n10.12.1993\n1\n");
+    QCOMPARE(window->gameList().count(), 1u);
+    QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Tell), 1);
+    const QString text = dialogs.last(ScriptedDialogs::Kind::Tell)->text;
+    QVERIFY(text.contains(QDir::toNativeSeparators(dataSav())));
+    QVERIFY(text.contains(QStringLiteral("CR LF")));
+    QCOMPARE(writtenBytes(dataSav()), QByteArray("Doom\nFPS\nHard\n10.12.1993\n1\n"));
 }
 
 QTEST_MAIN(MainWindowTest)

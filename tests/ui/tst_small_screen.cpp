@@ -1,7 +1,7 @@
 #include "FileBytes.h"
-#include "TestProgramWindows.h"
 #include "ScriptedDialogs.h"
 #include "SubstituteDesktopShell.h"
+#include "TestProgramWindows.h"
 #include "Unit1/TrayIcon.h"
 
 #include <QMenuBar>

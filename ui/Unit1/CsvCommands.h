@@ -15,7 +15,8 @@ class CsvCommands {
 public:
     // window is the one the dialogs show over; mayWriteList asks, before an import writes the list, what to
     // do when another program changed its file.
-    CsvCommands(QWidget& window, Dialogs& dialogs, ListDocument& document, std::function<bool()> mayWriteList);
+    CsvCommands(QWidget& window, Dialogs& dialogs, ListDocument& document,
+                std::function<bool()> mayWriteList);
 
     void exportCsv();
     void importCsv();

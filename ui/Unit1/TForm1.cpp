@@ -59,7 +59,16 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
     document_.setChangeHandler([this] { applyHistoryStates(); });
     applyHistoryStates();
     // The list is written on a thread of its own while the window goes on; each write's result is collected
-    // as soon as it is known, and a failure told.
+    // as soon as it is known, and a failure told, and so is what another program wrote to the file while it
+    // was being replaced.
+    listFile_.writer().onOutsideWrite([this](const OutsideWrite& kept) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, message = kept.message] {
+                dialogs_.tell(this, QStringLiteral("Список изменён"), message, MessageIcon::Warning);
+            },
+            Qt::QueuedConnection);
+    });
     listFile_.writer().runInBackground([this](const QString& message) {
         QMetaObject::invokeMethod(
             this, [this, message] { dialogs_.reportError(this, message); }, Qt::QueuedConnection);
@@ -116,7 +125,9 @@ void TForm1::watchBoundFile()
         watcher_->addPath(bound);
 }
 
-// Another program's change is told while the program is idle, once; our own writes are no change.
+// Another program's change is told while the program is idle, once until the program reads or writes the
+// file again: a program that empties the file and then writes it anew makes one change; our own writes are
+// no change.
 void TForm1::tellOfOutsideChange()
 {
     const QString bound = listFile_.boundListPath();
@@ -125,10 +136,10 @@ void TForm1::tellOfOutsideChange()
         watcher_->addPath(bound);
     if (!listFile_.boundFileChangedOutside())
         return;
-    const FileIdentity now = FileIdentity::ofPath(bound);
-    if (now == toldOfChange_)
+    const FileIdentity ours = listFile_.writer().lastKnown(bound);
+    if (toldOfChange_ == ours)
         return;
-    toldOfChange_ = now;
+    toldOfChange_ = ours;
     dialogs_.tell(
         this, QStringLiteral("Список изменён"),
         QStringLiteral("Файл списка «%1» изменила другая программа. Список на экране остался прежним; "
@@ -176,6 +187,8 @@ void TForm1::reportIfFailed(const IoResult& result)
 // once, when it is loaded; one whose end mark hides more games asks whether to go on with the games shown.
 void TForm1::answerLoad(const ListFile::LoadResult& loaded)
 {
+    if (!loaded.notice.isEmpty())
+        dialogs_.tell(this, QStringLiteral("Концы строк"), loaded.notice, MessageIcon::Warning);
     if (loaded.outcome == ListFile::LoadOutcome::HiddenAfterEnd) {
         if (dialogs_.askYesNo(this, QStringLiteral("Метка конца списка"), loaded.problem,
                               MessageIcon::Warning))
@@ -202,6 +215,7 @@ void TForm1::applyHistoryStates()
     N33->setStatusTip(redo);
     N32->setToolTip(undo);
     N33->setToolTip(redo);
+    setSortMark(document_.sortKey());
 }
 
 void TForm1::N32Click()
@@ -313,7 +327,6 @@ void TForm1::N31Click()
 void TForm1::reloadList()
 {
     reportIfFailed(document_.settle());
-    setSortMark(std::nullopt);
     answerLoad(document_.reload());
     watchBoundFile();
 }
@@ -333,7 +346,6 @@ void TForm1::sortBy(Field key)
 {
     reportIfFailed(document_.settle());
     document_.sort(key);
-    setSortMark(key);
     announceListState();
 }
 

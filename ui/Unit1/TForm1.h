@@ -167,8 +167,8 @@ private:
     QString lastImportFile_;
     // The list file and its folder, where a rename puts a new file in its place.
     QFileSystemWatcher* watcher_ = nullptr;
-    // The other program's change that the user was last told of.
-    FileIdentity toldOfChange_;
+    // The file as the program last read or wrote it when the user was last told of another program's change.
+    std::optional<FileIdentity> toldOfChange_;
 
     GameListModel* model_ = nullptr;
     FindBar* findBar_ = nullptr;
