@@ -16,12 +16,12 @@ if [ ! -f "$tool" ]; then
 fi
 
 folder=$(mktemp -d)
-session=$folder/orca-speech
+workdir=$folder/orca-speech
 ended()
 {
     # A second stop ends what the first left when a process ended while it was stopping them.
-    /usr/bin/python3 "$tool" stop --workdir "$session" >/dev/null 2>&1 ||
-        /usr/bin/python3 "$tool" stop --workdir "$session" >/dev/null 2>&1 || true
+    /usr/bin/python3 "$tool" stop --workdir "$workdir" >/dev/null 2>&1 ||
+        /usr/bin/python3 "$tool" stop --workdir "$workdir" >/dev/null 2>&1 || true
     rm -rf "$folder"
 }
 trap ended EXIT
@@ -37,16 +37,16 @@ fail()
 cp "$1" "$folder/Ludarium"
 printf 'Alpha Centauri\r\nStrategy\r\nHard\r\n01.01.2001\r\n1\r\n' >"$folder/Data.sav"
 cd "$folder"
-if ! /usr/bin/python3 "$tool" start --workdir "$session" -- ./Ludarium >"$folder/said" 2>"$folder/start.log"; then
+if ! /usr/bin/python3 "$tool" start --workdir "$workdir" -- ./Ludarium >"$folder/said" 2>"$folder/start.log"; then
     echo "FAIL: Orca or the program did not start" >&2
     sed 's/^/  /' "$folder/start.log" >&2
     exit 1
 fi
 
 # The add dialog; Tab to the genre list, Down chooses its first entry.
-/usr/bin/python3 "$tool" keys --workdir "$session" ctrl+n Tab Down | grep -v '^(key echo)' >"$folder/said"
+/usr/bin/python3 "$tool" keys --workdir "$workdir" ctrl+n Tab Down | grep -v '^(key echo)' >"$folder/said"
 grep -qx '3D Shooter' "$folder/said" || fail "the genre chosen by Down was not spoken"
 
 # On to "Добавить" past the two check boxes, the difficulty and the disc count; the title is empty.
-/usr/bin/python3 "$tool" keys --workdir "$session" Tab Tab Tab Tab Tab space | grep -v '^(key echo)' >"$folder/said"
+/usr/bin/python3 "$tool" keys --workdir "$workdir" Tab Tab Tab Tab Tab space | grep -v '^(key echo)' >"$folder/said"
 grep -qF 'Заполните все поля !' "$folder/said" || fail "the message of the refused add was not spoken"

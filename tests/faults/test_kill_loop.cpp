@@ -270,6 +270,17 @@ void killWhileWriting(const KillLoop& loop)
               << " files left behind and cleaned up\n";
 }
 
+// The list written as the window's writer does it, on a thread of its own; true when it is on the disk.
+bool rewriteInTheBackground(const QString& dataSav, const std::string& bytes)
+{
+    ListWriter writer;
+    bool failed = false;
+    writer.runInBackground([&failed](const QString&) { failed = true; });
+    writer.remember(dataSav, FileIdentity::ofPath(dataSav));
+    writer.queue({ListWrite::Kind::Replace, dataSav, bytes, ListWrite::Target::OwnFile, {}});
+    writer.waitUntilWritten();
+    return !failed;
+}
 TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
 {
     QTemporaryDir folder;
@@ -309,29 +320,18 @@ TEST(KillLoop, ABackgroundWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
         if (hardLinked) {
             ASSERT_EQ(::link(QFile::encodeName(dataSav).constData(), QFile::encodeName(link).constData()), 0);
         }
-        killWhileWriting({folder.path(), QStringLiteral("Data.sav"),
-                          [&](bool useFirst) {
-                              ListWriter writer;
-                              bool failed = false;
-                              writer.runInBackground([&failed](const QString&) { failed = true; });
-                              writer.remember(dataSav, FileIdentity::ofPath(dataSav));
-                              writer.queue({ListWrite::Kind::Replace,
-                                            dataSav,
-                                            contents[useFirst ? 0 : 1],
-                                            ListWrite::Target::OwnFile,
-                                            {}});
-                              writer.waitUntilWritten();
-                              return !failed;
-                          },
-                          [&]() -> testing::AssertionResult {
-                              const std::string held = readBytes(dataSav);
-                              if (held != contents[0] && held != contents[1])
-                                  return testing::AssertionFailure() << "Data.sav holds neither list";
-                              if (hardLinked && readBytes(link) != held)
-                                  return testing::AssertionFailure() << "the other name sees another list";
-                              return testing::AssertionSuccess();
-                          },
-                          hardLinked ? QStringList{QStringLiteral("backup.lu")} : QStringList{}});
+        killWhileWriting(
+            {folder.path(), QStringLiteral("Data.sav"),
+             [&](bool useFirst) { return rewriteInTheBackground(dataSav, contents[useFirst ? 0 : 1]); },
+             [&]() -> testing::AssertionResult {
+                 const std::string held = readBytes(dataSav);
+                 if (held != contents[0] && held != contents[1])
+                     return testing::AssertionFailure() << "Data.sav holds neither list";
+                 if (hardLinked && readBytes(link) != held)
+                     return testing::AssertionFailure() << "the other name sees another list";
+                 return testing::AssertionSuccess();
+             },
+             hardLinked ? QStringList{QStringLiteral("backup.lu")} : QStringList{}});
     }
 }
 
@@ -351,34 +351,23 @@ TEST(KillLoop, AWriterThroughALinkKilledAtRandomMomentsLeavesOneOfTheWholeLists)
     writeBytes(target, contents[1]);
     ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(secondName).constData()), 0);
     ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(dataSav).constData()), 0);
-    killWhileWriting({listFolder.path(),
-                      QStringLiteral("games.lu"),
-                      [&](bool useFirst) {
-                          ListWriter writer;
-                          bool failed = false;
-                          writer.runInBackground([&failed](const QString&) { failed = true; });
-                          writer.remember(dataSav, FileIdentity::ofPath(dataSav));
-                          writer.queue({ListWrite::Kind::Replace,
-                                        dataSav,
-                                        contents[useFirst ? 0 : 1],
-                                        ListWrite::Target::OwnFile,
-                                        {}});
-                          writer.waitUntilWritten();
-                          return !failed;
-                      },
-                      [&]() -> testing::AssertionResult {
-                          const std::string held = readBytes(dataSav);
-                          if (held != contents[0] && held != contents[1])
-                              return testing::AssertionFailure() << "Data.sav holds neither list";
-                          if (readBytes(secondName) != held)
-                              return testing::AssertionFailure() << "the other name sees another list";
-                          return testing::AssertionSuccess();
-                      },
-                      {},
-                      [&] {
-                          finishInterruptedWrites(programFolder.path());
-                          finishInterruptedWritesBeside(dataSav);
-                      }});
+    killWhileWriting(
+        {listFolder.path(),
+         QStringLiteral("games.lu"),
+         [&](bool useFirst) { return rewriteInTheBackground(dataSav, contents[useFirst ? 0 : 1]); },
+         [&]() -> testing::AssertionResult {
+             const std::string held = readBytes(dataSav);
+             if (held != contents[0] && held != contents[1])
+                 return testing::AssertionFailure() << "Data.sav holds neither list";
+             if (readBytes(secondName) != held)
+                 return testing::AssertionFailure() << "the other name sees another list";
+             return testing::AssertionSuccess();
+         },
+         {},
+         [&] {
+             finishInterruptedWrites(programFolder.path());
+             finishInterruptedWritesBeside(dataSav);
+         }});
 }
 
 TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeSettings)

@@ -3,7 +3,7 @@
 #include "ListWrites.h"
 #include "ScriptedDialogs.h"
 #include "SubstituteDesktopShell.h"
-#include "TestProgramWindows.h"
+#include "TwoGameProgram.h"
 #include "Unit1/TrayIcon.h"
 #include "Unit2/PieChart.h"
 #include "list/GameList.h"
@@ -31,32 +31,7 @@ Q_DECLARE_METATYPE(Genres)
 
 namespace {
 
-QByteArray record(const QByteArray& title, const QByteArray& genre)
-{
-    return title + "\r\n" + genre + "\r\nNormal\r\n01.01.2000\r\n1\r\n";
-}
-
-// Two games in Data.sav and the first start's Config.sav, in which the program starts.
-struct ProgramFolder {
-    QTemporaryDir folder;
-    ScriptedDialogs dialogs;
-    SubstituteDesktopShell shell;
-
-    ProgramFolder()
-    {
-        writeFileBytes(folder.filePath(QStringLiteral("Data.sav")),
-                       record("Alpha", "RPG") + record("Beta", "Quest"));
-    }
-};
-
-struct Program : ProgramFolder, TestProgramWindows {
-    Program()
-        : TestProgramWindows(dialogs, folder.path())
-    {
-        form1->tray().setDesktopShell(shell);
-        createSettingsWindow();
-    }
-};
+using Program = TwoGameProgram;
 
 // The roles of the controls that a user works: a screen reader must be able to name each.
 bool isInteractive(const QAccessibleInterface* control)

@@ -3,7 +3,7 @@
 #include "ListWrites.h"
 #include "ScriptedDialogs.h"
 #include "SubstituteDesktopShell.h"
-#include "TestProgramWindows.h"
+#include "TwoGameProgram.h"
 #include "Unit1/TrayIcon.h"
 #include "Unit2/PieChart.h"
 #include "list/GameList.h"
@@ -32,31 +32,7 @@
 
 namespace {
 
-QByteArray record(const QByteArray& title, const QByteArray& genre)
-{
-    return title + "\r\n" + genre + "\r\nNormal\r\n01.01.2000\r\n1\r\n";
-}
-
-struct ProgramFolder {
-    QTemporaryDir folder;
-    ScriptedDialogs dialogs;
-    SubstituteDesktopShell shell;
-
-    ProgramFolder()
-    {
-        writeFileBytes(folder.filePath(QStringLiteral("Data.sav")),
-                       record("Alpha", "RPG") + record("Beta", "Quest"));
-    }
-};
-
-struct Program : ProgramFolder, TestProgramWindows {
-    Program()
-        : TestProgramWindows(dialogs, folder.path())
-    {
-        form1->tray().setDesktopShell(shell);
-        createSettingsWindow();
-    }
-};
+using Program = TwoGameProgram;
 
 // What the window's announcer said last; empty when it said nothing.
 QString lastSaid(const QWidget* window)
