@@ -103,9 +103,9 @@ IoResult ListDocument::makePrimary()
     return result;
 }
 
-void ListDocument::sort(Field key)
+IoResult ListDocument::sort(Field key)
 {
-    doStep(std::make_unique<SortedList>(key));
+    return doStep(std::make_unique<SortedList>(key));
 }
 
 IoResult ListDocument::undo()

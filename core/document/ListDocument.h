@@ -53,7 +53,7 @@ public:
     IoResult import(std::vector<GameFields> games);
     // The list shown becomes the primary list, Data.sav; returns once Data.sav has it, or failed to take it.
     IoResult makePrimary();
-    void sort(Field key);
+    IoResult sort(Field key);
 
     // Whether the command would change anything: a game is selected, and it has a neighbour on that side.
     bool canRemoveSelected() const { return list_.selectedCount() == 1; }

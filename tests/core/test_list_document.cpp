@@ -178,10 +178,7 @@ std::vector<Operation> operations()
          "Data.sav"},
         {"Sort",
          select(1),
-         [](ListDocument& d) {
-             d.sort(Field::Title);
-             return IoResult::success();
-         },
+         [](ListDocument& d) { return d.sort(Field::Title); },
          "Data.sav",
          QStringLiteral("сортировка по названию"),
          {"A", "B", "C", "D"},

@@ -344,8 +344,7 @@ void TForm1::setSortMark(std::optional<Field> key)
 
 void TForm1::sortBy(Field key)
 {
-    reportIfFailed(document_.settle());
-    document_.sort(key);
+    reportIfFailed(document_.sort(key));
     announceListState();
 }
 
