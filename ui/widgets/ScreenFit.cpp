@@ -13,6 +13,13 @@ namespace ScreenFit {
 
 namespace {
 
+// A maximised, full-screen or minimised window is the window manager's to place; fitting it would fight the
+// state it is in, and its normal frame returns with the normal state.
+bool placedByWindowManager(const QWidget* window)
+{
+    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+}
+
 QMargins frameMargins(const QWidget* window)
 {
     const QRect frame = window->frameGeometry();
@@ -61,7 +68,8 @@ protected:
     {
         const auto type = event->type();
         const bool placed = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize;
-        if (watched == window_ && placed && window_->isVisible() && frameMargins(window_) != frame_) {
+        if (watched == window_ && placed && window_->isVisible() && !placedByWindowManager(window_) &&
+            frameMargins(window_) != frame_) {
             frame_ = frameMargins(window_);
             fitOnce(window_, sized_, designed_);
             keepOnScreen(window_);
@@ -88,7 +96,7 @@ void fitToScreen(QWidget* window, QWidget* sized, QSize designed)
 void keepOnScreen(QWidget* window)
 {
     const QScreen* screen = window->screen();
-    if (!screen)
+    if (!screen || placedByWindowManager(window))
         return;
     const QRect area = screen->availableGeometry();
     const QRect frame = window->frameGeometry();
