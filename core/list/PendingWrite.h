@@ -5,9 +5,9 @@
 #include <chrono>
 #include <future>
 
-// A write handed to the list writer: its result, once the file has it or has refused it. A write that is known
-// at once (written in the foreground, refused before it was queued, or nothing to write) is finished from the
-// start.
+// A write handed to the list writer: its result, once the file has it or has refused it. A write that is
+// known at once (written in the foreground, refused before it was queued, or nothing to write) is finished
+// from the start.
 class PendingWrite {
 public:
     // Nothing was written, and nothing had to be.
