@@ -2,6 +2,7 @@
 
 #include "io/AtomicFile.h"
 #include "io/FileIdentity.h"
+#include "io/FreeName.h"
 #include "io/RegularFile.h"
 #include "list/GameList.h"
 #include "list/ListFormat.h"
@@ -45,11 +46,7 @@ bool endsLinesWithLineFeedsAlone(std::string_view bytes)
 // A free name beside the file that says what it holds: "Data.sav.полная-копия", then "-2", "-3" and so on.
 QString freeFullCopyPath(const QString& path)
 {
-    const QString base = path + QStringLiteral(".полная-копия");
-    QString candidate = base;
-    for (int n = 2; QFileInfo(candidate).exists() || QFileInfo(candidate).isSymLink(); ++n)
-        candidate = base + QStringLiteral("-%1").arg(n);
-    return candidate;
+    return freeNameBeside(path, QStringLiteral(".полная-копия"));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "list/ListWriter.h"
 
 #include "io/AtomicFile.h"
+#include "io/FreeName.h"
 #include "io/RegularFile.h"
 #include "list/ListFormat.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -31,11 +31,7 @@ bool endsWithLineEnd(const std::string& bytes)
 // then "-2", "-3" and so on.
 QString freeOutsideWritePath(const QString& path)
 {
-    const QString base = path + QStringLiteral(".записанное-другой-программой");
-    QString candidate = base;
-    for (int n = 2; QFileInfo(candidate).exists() || QFileInfo(candidate).isSymLink(); ++n)
-        candidate = base + QStringLiteral("-%1").arg(n);
-    return candidate;
+    return freeNameBeside(path, QStringLiteral(".записанное-другой-программой"));
 }
 
 } // namespace
