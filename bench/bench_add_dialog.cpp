@@ -1,4 +1,5 @@
 #include "DiskFolder.h"
+#include "ListDocumentProbe.h"
 #include "ListFixture.h"
 #include "Unit6/TForm6.h"
 #include "document/ListDocument.h"
@@ -21,8 +22,8 @@ namespace {
 struct AddDialogFixture {
     DiskFolder folder;
     ListDocument document{folder.path()};
-    GameList& list = document.list();
-    ListFile& listFile = document.file();
+    GameList& list = ListDocumentProbe::list(document);
+    const ListFile& listFile = document.file();
     std::string listBytes;
     QtDialogs dialogs;
     QWidget mainWindow;
@@ -107,10 +108,10 @@ void BM_AddDialogAcceptLargest(benchmark::State& state)
         state.PauseTiming();
         if (fixture.list.count() == kLargestList) {
             fixture.list.select(kLargestList - 1);
-            fixture.list.removeSelected();
+            fixture.list.remove(kLargestList - 1);
             writeFileAtomically(fixture.listFile.boundListPath(), fixture.listBytes);
             // Put back from outside; the list takes the file as it is.
-            fixture.listFile.writeOverOutsideChange();
+            fixture.document.writeOverOutsideChange();
         }
         fixture.open();
         fixture.fill(QStringLiteral("Новая игра"));

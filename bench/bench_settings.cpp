@@ -35,7 +35,7 @@ void BM_ApplySettingsAtStartup(benchmark::State& state)
     QtDialogs dialogs;
     NoAppearance appearance;
     TForm1 main(dialogs, folder.path());
-    TForm2 statistics(&main, main.gameList(), dialogs);
+    TForm2 statistics(&main, main.document(), dialogs);
     for (auto _ : state) {
         auto settings =
             std::make_unique<TForm5>(TForm5::Targets{.mainWindow = main,
@@ -61,7 +61,7 @@ void startUp(benchmark::State& state, const std::string& configSav)
     NoAppearance appearance;
     for (auto _ : state) {
         auto main = std::make_unique<TForm1>(dialogs, folder.path());
-        auto statistics = std::make_unique<TForm2>(main.get(), main->gameList(), dialogs);
+        auto statistics = std::make_unique<TForm2>(main.get(), main->document(), dialogs);
         auto settings = std::make_unique<TForm5>(
             TForm5::Targets{.mainWindow = *main,
                             .tray = main->tray(),

@@ -89,7 +89,7 @@ void BM_OpenStatisticsFromMainWindow(benchmark::State& state)
     const auto count = static_cast<std::size_t>(state.range(0));
     MainWindowFixture fixture(count);
     QtDialogs dialogs;
-    TForm2 statistics(&fixture.window(), fixture.window().gameList(), dialogs);
+    TForm2 statistics(&fixture.window(), fixture.window().document(), dialogs);
     TForm1::ChildWindows children;
     children.statistics = &statistics;
     fixture.window().setChildWindows(children);

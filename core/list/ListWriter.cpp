@@ -175,19 +175,22 @@ void ListWriter::run()
         busy_ = true;
         lock.unlock();
         IoResult result = perform(pending.write);
-        if (pending.result) {
-            pending.result->set_value(std::move(result));
-            lock.lock();
-            if (onWritten_)
-                onWritten_();
-            lock.unlock();
-        } else if (!result && onFailure_) {
+        if (!pending.result && !result && onFailure_)
             onFailure_(result.error);
-        }
         lock.lock();
+        // The writer is idle again in the same instant that the result can be seen: whoever collects it and
+        // then asks whether the file changed elsewhere gets a true answer, not the one for a write under way.
         busy_ = false;
+        if (pending.result)
+            pending.result->set_value(std::move(result));
         if (queue_.empty())
             drained_.notify_all();
+        if (pending.result && onWritten_) {
+            const WrittenHandler onWritten = onWritten_;
+            lock.unlock();
+            onWritten();
+            lock.lock();
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "InsertionNotice.h"
 #include "TestFiles.h"
 #include "commands/CommandEnabling.h"
 #include "list/GameList.h"
@@ -30,11 +31,11 @@ std::vector<Command> enabledOf(const CommandEnabling& enabling)
 struct EnablingFixture : ::testing::Test {
     GameList list;
     CommandEnabling enabling{list};
+    // As the main window hears the list document: the count once the first new game is in.
+    InsertionNotice notice{[this](std::size_t first, std::size_t) { enabling.ListView1Insert(first + 1); }};
 
-    EnablingFixture()
-    {
-        list.setInsertionHandler([this](std::size_t count) { enabling.ListView1Insert(count); });
-    }
+    EnablingFixture() { list.setObserver(&notice); }
+    ~EnablingFixture() override { list.setObserver(nullptr); }
     void add() { list.append(list.count() + 1, {"T", "", "", "", ""}); }
 };
 
@@ -48,10 +49,8 @@ TEST_F(EnablingFixture, TheFirstGameEnablesTheGameCommandsAndALastDeleteDisables
     add();
     EXPECT_EQ(enabledOf(enabling), std::vector<Command>(std::begin(kGameCommands), std::end(kGameCommands)));
     add();
-    list.select(0);
-    list.removeSelected();
-    list.select(0);
-    list.removeSelected();
+    list.remove(0);
+    list.remove(0);
     enabling.disableGameCommands();
     EXPECT_TRUE(enabledOf(enabling).empty());
 }

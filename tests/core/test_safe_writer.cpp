@@ -59,7 +59,7 @@ protected:
     IoResult deleteFirst()
     {
         list.select(0);
-        list.removeSelected();
+        list.remove(*list.selectedIndex());
         return listFile.RewriteListFile(list);
     }
 

@@ -287,7 +287,7 @@ void TForm6::BitBtn1Click()
     }
     resetFields();
     // The game added is the one chosen: the list gets the focus back on it, and a screen reader reads it.
-    gameList_.select(gameList_.count() - 1);
+    document_.select(gameList_.count() - 1);
     close();
 }
 
