@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 // The add dialog over a list that is as long as lists get: opening it, and pressing "Добавить", which
 // compares the title with every game and then rewrites the list file with the new game at its end.
 namespace {
@@ -34,7 +36,8 @@ struct AddDialogFixture {
         GameList generated;
         fillRealisticList(generated, games);
         listBytes = ListFormat::serialize(generated);
-        writeFileAtomically(listFile.primaryListPath(), listBytes);
+        if (!writeFileAtomically(listFile.primaryListPath(), listBytes))
+            std::abort();
         document.reload();
         mainWindow.resize(769, 437);
         mainWindow.show();
@@ -109,7 +112,8 @@ void BM_AddDialogAcceptLargest(benchmark::State& state)
         if (fixture.list.count() == kLargestList) {
             fixture.list.select(kLargestList - 1);
             fixture.list.remove(kLargestList - 1);
-            writeFileAtomically(fixture.listFile.boundListPath(), fixture.listBytes);
+            if (!writeFileAtomically(fixture.listFile.boundListPath(), fixture.listBytes))
+                std::abort();
             // Put back from outside; the list takes the file as it is.
             fixture.document.writeOverOutsideChange();
         }

@@ -299,8 +299,8 @@ TEST(ListDocument, ASortIsTakenBackWithTheOrderBeforeIt)
 {
     DocumentFolder f;
     const std::string original = f.bytes("Data.sav");
-    f.document.sort(Field::Genre);
-    f.document.sort(Field::Title);
+    ASSERT_TRUE(f.document.sort(Field::Genre));
+    ASSERT_TRUE(f.document.sort(Field::Title));
     EXPECT_EQ(titles(f.document.list()), (std::vector<Text>{"A", "B", "C", "D"}));
     EXPECT_EQ(f.bytes("Data.sav"), original) << "a sort writes nothing";
 
@@ -326,7 +326,7 @@ TEST(ListDocument, ASortIsTakenBackWithTheOrderBeforeIt)
     // lets it be taken back.
     writeBytes(f.path("Data.sav"), original);
     f.document.reload();
-    f.document.sort(Field::Title);
+    ASSERT_TRUE(f.document.sort(Field::Title));
     f.breakWrites("Data.sav");
     EXPECT_TRUE(f.document.undo());
     f.mendWrites();
@@ -341,7 +341,7 @@ TEST(ListDocument, AFailedUndoOfAnAddAfterASortKeepsTheOrder)
 {
     DocumentFolder f;
     ASSERT_TRUE(f.document.add({"BB", "", "", "", ""}));
-    f.document.sort(Field::Title);
+    ASSERT_TRUE(f.document.sort(Field::Title));
     ASSERT_TRUE(f.document.undo());
     EXPECT_EQ(titles(f.document.list()), (std::vector<Text>{"D", "C", "B", "A", "BB"}));
     f.breakWrites("Data.sav");

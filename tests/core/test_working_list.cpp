@@ -194,7 +194,7 @@ TEST(WorkingList, StateTransitions)
                 ASSERT_TRUE(f.workingList.exportList(f.path("out.lu")).ok());
                 break;
             case SortByTitle:
-                f.document.sort(Field::Title);
+                ASSERT_TRUE(f.document.sort(Field::Title));
                 break;
             }
         }
@@ -222,7 +222,7 @@ TEST_F(WorkingListTest, ExportOfAnEmptyListIsAnEmptyFile)
 
 TEST_F(WorkingListTest, ExportOfASortedListWritesTheSortedOrderAndLeavesDataSav)
 {
-    document.sort(Field::Title);
+    ASSERT_TRUE(document.sort(Field::Title));
     ASSERT_TRUE(workingList.exportList(path("out.lu")).ok());
     EXPECT_EQ(readBytes(path("out.lu")), records({"P1", "P2"}));
     EXPECT_EQ(readBytes(path("Data.sav")), primaryBytes);
