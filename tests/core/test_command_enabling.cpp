@@ -2,7 +2,6 @@
 #include "TestFiles.h"
 #include "commands/CommandEnabling.h"
 #include "list/GameList.h"
-#include "list/ListFile.h"
 
 #include <QDir>
 #include <QFileInfo>

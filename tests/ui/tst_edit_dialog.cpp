@@ -540,7 +540,9 @@ void EditDialogTest::theDialogFollowsItsGameWhileTheListChanges()
     document_->waitForWrites();
     QCOMPARE(SpinEdit1()->text(), QStringLiteral("0"));
     QVERIFY(!Edit1()->isEnabled());
-    QCOMPARE(SpinEdit1()->maximum(), 2);
+    clickOk();
+    QVERIFY(form_->isVisible());
+    QCOMPARE(list_->count(), 2u);
 }
 
 // Enter presses only the button that has the focus: in a field it stores nothing. Escape closes nothing.

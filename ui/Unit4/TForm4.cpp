@@ -3,7 +3,6 @@
 #include "commands/EntryRules.h"
 #include "document/ListDocument.h"
 #include "list/GameList.h"
-#include "list/ListFile.h"
 #include "list/Vocabulary.h"
 #include "text/Cp1251.h"
 #include "widgets/ChangedListQuestion.h"
@@ -321,14 +320,17 @@ void TForm4::loseGame()
     showNoGame();
 }
 
-// The number field names the game shown, among as many as the list now holds.
+// The number field names the game shown. Its range stays the count at the last activation, unless the game
+// shown moved beyond it.
 void TForm4::showNumber()
 {
     if (!isVisible())
         return;
     const QSignalBlocker quiet(SpinEdit1);
-    SpinEdit1->setRange(0, static_cast<int>(gameList_.count()));
-    SpinEdit1->setValue(game_ ? static_cast<int>(*game_) + 1 : 0);
+    const int number = game_ ? static_cast<int>(*game_) + 1 : 0;
+    if (number > SpinEdit1->maximum())
+        SpinEdit1->setRange(SpinEdit1->minimum(), number);
+    SpinEdit1->setValue(number);
 }
 
 void TForm4::BitBtn1Click()

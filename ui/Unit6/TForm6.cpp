@@ -3,7 +3,6 @@
 #include "commands/EntryRules.h"
 #include "document/ListDocument.h"
 #include "list/GameList.h"
-#include "list/ListFile.h"
 #include "list/Vocabulary.h"
 #include "text/Cp1251.h"
 #include "widgets/Announcer.h"
