@@ -29,9 +29,10 @@ ListCommands::ListCommands(QWidget& window, Dialogs& dialogs, ListDocument& docu
     , enabling_(document.list())
 {
     // A new game, or a list that comes with games, enables the game commands; a load that brings an empty
-    // list leaves them as they were.
-    connect(&document_, &ListDocument::gamesInserted, this,
-            [this](std::size_t first) { ListView1Insert(first + 1); });
+    // list leaves them as they were. The count is the one once the first new game is in.
+    connect(&document_, &ListDocument::gamesInserted, this, [this](std::size_t first, std::size_t last) {
+        ListView1Insert(document_.list().count() - (last - first));
+    });
     connect(&document_, &ListDocument::listReset, this, [this] {
         if (!document_.list().isEmpty())
             ListView1Insert(1);
