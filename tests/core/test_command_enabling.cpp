@@ -30,8 +30,15 @@ std::vector<Command> enabledOf(const CommandEnabling& enabling)
 struct EnablingFixture : ::testing::Test {
     GameList list;
     CommandEnabling enabling{list};
-    // As the main window hears the list document: the count once the first new game is in.
-    InsertionNotice notice{[this](std::size_t first, std::size_t) { enabling.ListView1Insert(first + 1); }};
+    // As the main window hears the list document: the count once the first new game is in, and a whole list
+    // put in place as its games one after the other.
+    InsertionNotice notice{[this](std::size_t first, std::size_t last) {
+                               enabling.ListView1Insert(list.count() - (last - first));
+                           },
+                           [this] {
+                               if (!list.isEmpty())
+                                   enabling.ListView1Insert(1);
+                           }};
 
     EnablingFixture() { list.setObserver(&notice); }
     ~EnablingFixture() override { list.setObserver(nullptr); }
