@@ -111,12 +111,14 @@ void ListDocument::collectFinishedWrite()
         collectWriteBefore();
 }
 
-// What is asked next is about the list as its file has it; the failure of the write before, which no command
+// What is asked next is about the list as its file has it; the end of the write before, which no command
 // waits for, is told all the same.
 void ListDocument::collectWriteBefore()
 {
-    if (const IoResult result = settle(); !result)
-        emit backgroundWriteFailed(result.error);
+    if (!pending_)
+        return;
+    const IoResult result = settle();
+    emit settledInBackground(result);
 }
 
 void ListDocument::chooseWorkingList(const QString& path)

@@ -41,8 +41,8 @@ public:
     const WorkingList& workingList() const { return workingList_; }
 
     // From now on the list's file is written on a thread of its own while the window goes on; each write's
-    // result is collected as soon as it is known, in the event loop (stepSettled, and backgroundWriteFailed
-    // for a failure nobody waited for), and what another program wrote meanwhile is announced
+    // result is collected as soon as it is known, in the event loop (stepSettled, and settledInBackground for
+    // a write that no command waited for), and what another program wrote meanwhile is announced
     // (outsideWriteKept).
     void writeInBackground();
     // From now on the list's file and its folder are watched, in the event loop, for changes by other
@@ -121,8 +121,9 @@ signals:
     // A step's write has ended. When result fails, the step was taken back: the list and the file are as they
     // were before it, and result tells why.
     void stepSettled(const IoResult& result);
-    // A write that no command waited for failed and its step was taken back; message tells what happened.
-    void backgroundWriteFailed(const QString& message);
+    // A write that no command waited for has ended, as stepSettled tells, and nobody else will tell its
+    // failure: the event loop collected it, or whatever came next had to wait for it first.
+    void settledInBackground(const IoResult& result);
     // Another program changed the list's file, as seen once until the file is read or written here again.
     void outsideChangeSeen(const QString& path);
     // A write of ours replaced a file that another program wrote to meanwhile; its bytes were kept beside it.

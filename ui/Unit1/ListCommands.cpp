@@ -37,9 +37,9 @@ ListCommands::ListCommands(QWidget& window, Dialogs& dialogs, ListDocument& docu
         if (!document_.list().isEmpty())
             ListView1Insert(1);
     });
-    connect(&document_, &ListDocument::stepSettled, this, &ListCommands::followSettledStep);
-    connect(&document_, &ListDocument::backgroundWriteFailed, this,
-            [this](const QString& message) { dialogs_.reportError(&window_, message); });
+    // A write that went on in the background has ended: its change is kept, or taken back and the failure
+    // told.
+    connect(&document_, &ListDocument::settledInBackground, this, &ListCommands::afterRemoval);
     connect(&document_, &ListDocument::outsideWriteKept, this, [this](const QString& message) {
         dialogs_.tell(&window_, QStringLiteral("Список изменён"), message, MessageIcon::Warning);
     });
@@ -95,13 +95,6 @@ void ListCommands::afterListChange(const IoResult& result)
     enabling_.setListCommandsEnabled(document_.workingList().primaryCommandsEnabled());
     emit commandStatesChanged();
     reportIfFailed(result);
-}
-
-// A write has ended, maybe in the background: its step is kept, or taken back, which may empty the list. Its
-// failure is told by whoever waited for it, or else as the document announces it.
-void ListCommands::followSettledStep()
-{
-    afterRemoval(IoResult::success());
 }
 
 // Told while the program is idle, once for each change.

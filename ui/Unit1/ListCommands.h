@@ -53,7 +53,6 @@ private:
     void answerLoad(const ListFile::LoadResult& loaded);
     void afterListChange(const IoResult& result);
     void afterRemoval(const IoResult& result);
-    void followSettledStep();
     void tellOfOutsideChange(const QString& path);
     void announceListState();
 
