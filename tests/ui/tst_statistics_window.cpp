@@ -280,7 +280,7 @@ void StatisticsWindowTest::saveWritesTheChosenFile()
     const QString path = folder_->filePath(QStringLiteral("Мой отчёт.txt"));
     dialogs_.fileAnswers = {path};
     QTest::mouseClick(save, Qt::LeftButton);
-    const std::string expected = FormatStatisticsReport(CalculateStatistics(list_));
+    const std::string expected = FormatStatisticsReport(CalculateStatistics(*list_));
     QCOMPARE(readFileBytes(path), QByteArray::fromStdString(expected));
     QVERIFY(readFileBytes(path).contains("\x95    " + Cp1251::fromUtf8("Количество игр: 5")));
 
