@@ -329,7 +329,7 @@ std::optional<SkipReason> encodeField(const QString& text, Text& bytes)
     for (const QChar c : text) {
         if (c == u'\r' || c == u'\n')
             return SkipReason::LineBreak;
-        if (c == QChar(ListFormat::kSUB))
+        if (c.unicode() == static_cast<char16_t>(ListFormat::kSUB))
             return SkipReason::EndMark;
         const auto found = table.constFind(c.unicode());
         if (found == table.cend())
