@@ -17,10 +17,10 @@
 // Any bytes read as some table, and the import planned from them keeps the add dialog's rules: every game
 // has a title, no two titles are the same by SameTitle nor the same as one of the list, no field holds a line
 // break; every game whose difficulty is none of the seven levels, or whose disc count is no whole number, is
-// named for the question, unless the file has no such column. What the plan adds, written as CSV, has no field
-// that a spreadsheet would run as a formula, and read again plans the same games into an empty list, all five
-// columns found. The largest list is left to the unit tests: building one for
-// every input would stall the fuzzer.
+// named for the question, unless the file has no such column. What the plan adds, written as CSV, has no
+// field that a spreadsheet would run as a formula, and read again plans the same games into an empty list,
+// all five columns found. The largest list is left to the unit tests: building one for every input would
+// stall the fuzzer.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);

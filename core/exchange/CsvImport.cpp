@@ -101,10 +101,10 @@ std::optional<std::size_t> levelNamed(const QString& text)
 {
     enum Level : std::size_t { VeryEasy, Easy, Normal, Hard, VeryHard, Hardcore, Nightmare };
     QString words = comparable(text);
-    static const std::array<QString, 7> english = {
-        QStringLiteral("very easy"), QStringLiteral("easy"),      QStringLiteral("normal"),
-        QStringLiteral("hard"),      QStringLiteral("very hard"), QStringLiteral("hardcore"),
-        QStringLiteral("nightmare")};
+    static const std::array<QString, 7> english = {QStringLiteral("very easy"), QStringLiteral("easy"),
+                                                   QStringLiteral("normal"),    QStringLiteral("hard"),
+                                                   QStringLiteral("very hard"), QStringLiteral("hardcore"),
+                                                   QStringLiteral("nightmare")};
     for (std::size_t level = 0; level < english.size(); ++level) {
         if (words == english[level] || words == QString(english[level]).remove(u' '))
             return level;
@@ -201,11 +201,6 @@ std::optional<DateShape> dateShape(QStringView date)
     return shape;
 }
 
-bool isFullDate(const DateShape& shape)
-{
-    return shape.sign == u'.' && shape.groups == std::vector<qsizetype>{2, 2, 4};
-}
-
 // A date cell that a spreadsheet took for a date and saved back in its own way: with a two-digit year
 // (dd.mm.yy), the month first (mm/dd/yy), the year first (yyyy-mm-dd), or as the number of its day.
 bool isSpreadsheetDate(const DateShape& shape)
@@ -254,9 +249,8 @@ ColumnMap guessedColumns(const std::vector<QStringList>& records, qsizetype widt
                 ++counts[static_cast<std::size_t>(looksOf(SpreadsheetText::unmarked(records[r][column])))];
             }
         }
-        const std::array<std::pair<Looks, Field>, 3> kinds = {{{Looks::Level, Field::Difficulty},
-                                                               {Looks::Date, Field::Date},
-                                                               {Looks::Number, Field::Discs}}};
+        const std::array<std::pair<Looks, Field>, 3> kinds = {
+            {{Looks::Level, Field::Difficulty}, {Looks::Date, Field::Date}, {Looks::Number, Field::Discs}}};
         for (const auto& [looks, field] : kinds) {
             if (counts[static_cast<std::size_t>(looks)] * 2 > filled && !columns[indexOf(field)]) {
                 columns[indexOf(field)] = column;
@@ -373,9 +367,9 @@ QString shortened(const QString& text)
 
 QString captionOf(Field field)
 {
-    static const std::array<QString, kFieldCount> captions = {
-        QStringLiteral("Игра"), QStringLiteral("Жанр"), QStringLiteral("Сложность"), QStringLiteral("Дата"),
-        QStringLiteral("CD")};
+    static const std::array<QString, kFieldCount> captions = {QStringLiteral("Игра"), QStringLiteral("Жанр"),
+                                                              QStringLiteral("Сложность"),
+                                                              QStringLiteral("Дата"), QStringLiteral("CD")};
     return captions[indexOf(field)];
 }
 
@@ -409,8 +403,7 @@ QString unshownText(const Unshown& unshown, const GameFields& game)
     return QStringLiteral("диски «%1» — не число: запишется как есть, окно правки покажет 0").arg(inFile);
 }
 
-template <typename Named>
-void appendNamed(QString& text, std::size_t count, std::size_t named, Named nameOne)
+template <typename Named> void appendNamed(QString& text, std::size_t count, std::size_t named, Named nameOne)
 {
     named = std::min(count, named);
     for (std::size_t i = 0; i < named; ++i)
@@ -554,9 +547,10 @@ QString summary(const Plan& plan, const QString& path)
         });
     }
     if (!plan.changedDates.empty()) {
-        text += QStringLiteral("\n\nУ этих игр дата записана так, как её сохраняет программа электронных "
-                               "таблиц (дд.мм.гг, мм/дд/гг, гггг-мм-дд или номер дня): возможно, она сократила "
-                               "или переставила дату. Даты будут добавлены как есть:");
+        text +=
+            QStringLiteral("\n\nУ этих игр дата записана так, как её сохраняет программа электронных "
+                           "таблиц (дд.мм.гг, мм/дд/гг, гггг-мм-дд или номер дня): возможно, она сократила "
+                           "или переставила дату. Даты будут добавлены как есть:");
         appendNamed(text, plan.changedDates.size(), kNamedGames, [&](std::size_t i) {
             const std::size_t game = plan.changedDates[i];
             return QStringLiteral("«%1» — %2")

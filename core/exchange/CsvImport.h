@@ -15,7 +15,16 @@ class GameList;
 // cannot hold, and every game past the largest list. The games that pass are appended in the file's order.
 namespace CsvImport {
 
-enum class SkipReason { TitleInList, TitleRepeated, NoTitle, LineBreak, EndMark, Unencodable, NotAGame, ListFull };
+enum class SkipReason {
+    TitleInList,
+    TitleRepeated,
+    NoTitle,
+    LineBreak,
+    EndMark,
+    Unencodable,
+    NotAGame,
+    ListFull
+};
 
 struct Skipped {
     // The record's number in the file, the header counted, for a game without a title.
@@ -37,9 +46,9 @@ struct Unshown {
 struct Plan {
     std::vector<GameFields> games;
     std::vector<Skipped> skipped;
-    // The games, by their place in games, whose date reads as a spreadsheet saves a date that it took for one:
-    // shortened to dd.mm.yy, turned around to mm/dd/yy or yyyy-mm-dd, or as the number of its day (four or
-    // five digits). They are imported as they are, like any date.
+    // The games, by their place in games, whose date reads as a spreadsheet saves a date that it took for
+    // one: shortened to dd.mm.yy, turned around to mm/dd/yy or yyyy-mm-dd, or as the number of its day (four
+    // or five digits). They are imported as they are, like any date.
     std::vector<std::size_t> changedDates;
     // The fields that no column of the file gives: every game comes with them empty.
     std::vector<Field> missingColumns;

@@ -21,7 +21,8 @@ QString decode(std::string_view bytes);
 QChar separatorOf(const QString& text);
 
 // The separator that a first line "sep=X" names (any case, quoted or not, followed by nothing but more of the
-// separator or spaces), with the length of that line and its line end; nothing when the text has no such line.
+// separator or spaces), with the length of that line and its line end; nothing when the text has no such
+// line.
 struct SeparatorLine {
     QChar separator;
     qsizetype length = 0;

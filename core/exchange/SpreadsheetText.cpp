@@ -81,7 +81,8 @@ bool changedBySpreadsheet(QStringView text)
             break;
         }
     }
-    if (!std::any_of(text.begin(), text.end(), isDigit) || !std::all_of(text.begin(), text.end(), isNumberSign))
+    if (!std::any_of(text.begin(), text.end(), isDigit) ||
+        !std::all_of(text.begin(), text.end(), isNumberSign))
         return false;
     if (std::all_of(text.begin(), text.end(), isDigit))
         return (text.size() > 1 && text.front() == u'0') || text.size() > kExactDigits;

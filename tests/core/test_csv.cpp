@@ -71,15 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Windows1251", "\xC4\xEE\xEC,\xD0\xCF\xC3\r\n\xA8\xE6\r\n", {{"Дом", "РПГ"}, {"Ёж"}}},
         ReadCase{"TabInsideQuotes", "\"a\tb\",c\r\n", {{"a\tb", "c"}}},
         ReadCase{"SeparatorLineNamesTheSeparator", "sep=;\r\na,1;b\r\n", {{"a,1", "b"}}},
-        ReadCase{"SeparatorLineAfterTheMarkInAnyCaseAndQuoted",
-                 "\xEF\xBB\xBF\"SEP=|\"\na|b,c\n",
-                 {{"a", "b,c"}}},
+        ReadCase{
+            "SeparatorLineAfterTheMarkInAnyCaseAndQuoted", "\xEF\xBB\xBF\"SEP=|\"\na|b,c\n", {{"a", "b,c"}}},
         ReadCase{"SeparatorLineOfTabs", "sep=\t\na\tb;c\n", {{"a", "b;c"}}},
         ReadCase{"SeparatorLineSavedBackWithEmptyCells", "sep=;;;\r\na;b\r\n", {{"a", "b"}}},
         ReadCase{"SeparatorLineAloneIsNoRecord", "sep=,", {}},
         ReadCase{"TextAfterTheSeparatorIsARecord", "sep=;x\r\na;b\r\n", {{"sep=", "x"}, {"a", "b"}}},
-        ReadCase{"NoSeparatorNamed", "sep=\r\na;b\r\n", {{"sep="}, {"a;b"}}},
-        ReadCase{"Empty", "", {}}, ReadCase{"OnlyAMark", "\xEF\xBB\xBF", {}}),
+        ReadCase{"NoSeparatorNamed", "sep=\r\na;b\r\n", {{"sep="}, {"a;b"}}}, ReadCase{"Empty", "", {}},
+        ReadCase{"OnlyAMark", "\xEF\xBB\xBF", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lists told apart by their titles; the other fields as SampleGames gives them.
@@ -154,15 +153,20 @@ INSTANTIATE_TEST_SUITE_P(
             "\xE6\x97\xA5\xE6\x9C\xAC,RPG\r\nDoom,\tFPS\r\n\xE2\x84\x96 1 \xC2\xAB\xD0\x81\xC2\xBB,RPG\r\n",
             {{"Doom", "\tFPS", "", "", ""}, {cp("№ 1 «Ё»"), "RPG", "", "", ""}},
             {Reason::Unencodable}},
-        PlanCase{"EndMarkInsideAField", {}, "A\x1A,RPG\r\nB,RPG\r\n", {{"B", "RPG", "", "", ""}}, {Reason::EndMark}},
-        PlanCase{"ApostropheBeforeAFormulaSignIsTheSpreadsheetsTextMark",
+        PlanCase{"EndMarkInsideAField",
                  {},
-                 "Game,Genre,Difficulty,Date\r\n'=1+1,'-,'+,'@x\r\n''=2\r\n'abc,'',',''x\r\n\"'-\"\"q\"\"\"\r\n",
-                 {{"=1+1", "-", "+", "@x", ""},
-                  {"'=2", "", "", "", ""},
-                  {"'abc", "''", "'", "''x", ""},
-                  {"-\"q\"", "", "", "", ""}},
-                 {}},
+                 "A\x1A,RPG\r\nB,RPG\r\n",
+                 {{"B", "RPG", "", "", ""}},
+                 {Reason::EndMark}},
+        PlanCase{
+            "ApostropheBeforeAFormulaSignIsTheSpreadsheetsTextMark",
+            {},
+            "Game,Genre,Difficulty,Date\r\n'=1+1,'-,'+,'@x\r\n''=2\r\n'abc,'',',''x\r\n\"'-\"\"q\"\"\"\r\n",
+            {{"=1+1", "-", "+", "@x", ""},
+             {"'=2", "", "", "", ""},
+             {"'abc", "''", "'", "''x", ""},
+             {"-\"q\"", "", "", "", ""}},
+            {}},
         PlanCase{"Windows1251File",
                  {},
                  "\xC8\xE3\xF0\xE0;\xC6\xE0\xED\xF0\r\n\xD1\xF2\xE0\xEB\xEA\xE5\xF0;\xD8\xF3\xF2\xE5\xF0\r\n",
@@ -284,8 +288,8 @@ protected:
 };
 
 // A list that the program can hold, exported and imported into an empty list, gives the same list file byte
-// for byte: separators, quotes, spaces, empty fields, formula signs and number-like texts with the apostrophes
-// before them, tabs and other control characters, and every Russian letter survive the trip.
+// for byte: separators, quotes, spaces, empty fields, formula signs and number-like texts with the
+// apostrophes before them, tabs and other control characters, and every Russian letter survive the trip.
 TEST_F(CsvFiles, RoundTripGivesTheSameListFile)
 {
     const std::string original =
@@ -391,9 +395,9 @@ struct DateCase {
 
 class ChangedDates : public ::testing::TestWithParam<DateCase> {};
 
-// A spreadsheet that took a date cell for a date saves it back shortened, turned around or as the number of its
-// day. The games that come with such a date are named before the import, whatever the other games hold; they
-// are imported all the same.
+// A spreadsheet that took a date cell for a date saves it back shortened, turned around or as the number of
+// its day. The games that come with such a date are named before the import, whatever the other games hold;
+// they are imported all the same.
 TEST_P(ChangedDates, AreNamedBeforeTheImport)
 {
     const DateCase& c = GetParam();
@@ -432,7 +436,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"A", "B"}},
         DateCase{"FullDateOnlyInTheList", {"", "24.12.2026"}, {{"A", "16.11.04"}, {"B", "9999"}}, {"A", "B"}},
         DateCase{"TheUntouchedDateCountsAsFull", {}, {{"A", "00.00.0000"}, {"B", "00.00.00"}}, {"B"}},
-        DateCase{"NoFullDateAnywhere", {"", "1994"}, {{"A", "16.11.04"}, {"B", "40652"}, {"C", ""}}, {"A", "B"}},
+        DateCase{
+            "NoFullDateAnywhere", {"", "1994"}, {{"A", "16.11.04"}, {"B", "40652"}, {"C", ""}}, {"A", "B"}},
         DateCase{"TurnedAround",
                  {},
                  {{"A", "11/16/04"}, {"B", "1/2/26"}, {"C", "2004-11-16"}, {"D", "16-11-2004"}},

@@ -20,10 +20,19 @@ struct Game {
     const char* discs;
 };
 
+// Windows-1251 bytes of a text written here in UTF-8, tabs included.
+Text cp(const char* utf8)
+{
+    Text bytes;
+    for (const QChar c : QString::fromUtf8(utf8))
+        bytes +=
+            c.unicode() < 0x80 ? Text(1, static_cast<char>(c.unicode())) : *Cp1251::fromUnicode(QString(c));
+    return bytes;
+}
+
 GameFields fieldsOf(const Game& game)
 {
-    return {Cp1251::fromUtf8(game.title), Cp1251::fromUtf8(game.genre), Cp1251::fromUtf8(game.difficulty),
-            Cp1251::fromUtf8(game.date), Cp1251::fromUtf8(game.discs)};
+    return {cp(game.title), cp(game.genre), cp(game.difficulty), cp(game.date), cp(game.discs)};
 }
 
 struct FileCase {
@@ -138,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"колонки взяты"}},
         FileCase{"TitleHoldingATab",
                  {},
-                 "Игра,Жанр,Сложность,Дата,CD\r\n\"Half\tLife\",FPS,Hard,01.02.1998,1\r\n'\tTab,\"\tRPG\",Easy,,0\r\n",
+                 "Игра,Жанр,Сложность,Дата,CD\r\n\"Half\tLife\",FPS,Hard,01.02.1998,1\r\n'\tTab,\"\tRPG\","
+                 "Easy,,0\r\n",
                  {{"Half\tLife", "FPS", "Hard", "01.02.1998", "1"}, {"\tTab", "\tRPG", "Easy", "", "0"}},
                  {"пропущено: 0."},
                  {"Windows-1251"}},
@@ -154,27 +164,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {"пропущено: 0."},
                  {}},
         // Texts that the edit dialog could not show are named with what is stored in their place.
-        FileCase{"DifficultiesAndDiscsTheEditDialogCannotShow",
-                 {},
-                 "Игра,Жанр,Сложность,Дата,CD\r\nA,x,Нормально,,2 DVD\r\nB,x,normal,,1\r\nC,x,очень лёгкий,,"
-                 "3CD\r\nD,x,VERY-HARD,,0\r\nE,x,Средне-тяжело,,нет\r\nF,x,,,\r\nG,x,Хардкорный,,01\r\n",
-                 {{"A", "x", "Normal", "", "2"},
-                  {"B", "x", "Normal", "", "1"},
-                  {"C", "x", "Very Easy", "", "3"},
-                  {"D", "x", "Very Hard", "", "0"},
-                  {"E", "x", "Средне-тяжело", "", "нет"},
-                  {"F", "x", "", "", ""},
-                  {"G", "x", "Hardcore", "", "01"}},
-                 {kUnshownNote, "«A» — сложность «Нормально» будет записана как «Normal»",
-                  "«A» — диски «2 DVD» будут записаны как «2»", "«B» — сложность «normal» будет записана как «Normal»",
-                  "«C» — сложность «очень лёгкий» будет записана как «Very Easy»",
-                  "«C» — диски «3CD» будут записаны как «3»",
-                  "«E» — сложность «Средне-тяжело» не из семи уровней: запишется как есть, окно правки покажет "
-                  "«Hardcore»",
-                  "«E» — диски «нет» — не число: запишется как есть, окно правки покажет 0",
-                  "«F» — сложность не указана, окно правки покажет «Hardcore»",
-                  "«F» — число дисков не указано, окно правки покажет 0", "«G» — сложность «Хардкорный»"},
-                 {"«G» — диски", "«D» — диски"}},
+        FileCase{
+            "DifficultiesAndDiscsTheEditDialogCannotShow",
+            {},
+            "Игра,Жанр,Сложность,Дата,CD\r\nA,x,Нормально,,2 DVD\r\nB,x,normal,,1\r\nC,x,очень лёгкий,,"
+            "3CD\r\nD,x,VERY-HARD,,0\r\nE,x,Средне-тяжело,,нет\r\nF,x,,,\r\nG,x,Хардкорный,,01\r\n",
+            {{"A", "x", "Normal", "", "2"},
+             {"B", "x", "Normal", "", "1"},
+             {"C", "x", "Very Easy", "", "3"},
+             {"D", "x", "Very Hard", "", "0"},
+             {"E", "x", "Средне-тяжело", "", "нет"},
+             {"F", "x", "", "", ""},
+             {"G", "x", "Hardcore", "", "01"}},
+            {kUnshownNote, "«A» — сложность «Нормально» будет записана как «Normal»",
+             "«A» — диски «2 DVD» будут записаны как «2»",
+             "«B» — сложность «normal» будет записана как «Normal»",
+             "«C» — сложность «очень лёгкий» будет записана как «Very Easy»",
+             "«C» — диски «3CD» будут записаны как «3»",
+             "«E» — сложность «Средне-тяжело» не из семи уровней: запишется как есть, окно правки покажет "
+             "«Hardcore»",
+             "«E» — диски «нет» — не число: запишется как есть, окно правки покажет 0",
+             "«F» — сложность не указана, окно правки покажет «Hardcore»",
+             "«F» — число дисков не указано, окно правки покажет 0", "и ещё 1."},
+            {"«G» — диски", "«D» — диски"}},
         FileCase{"SkippedGamesAreNotNamedForTheirFields",
                  {{"A", "x", "Hard", "", "1"}},
                  "Игра,Сложность,CD,Дата\r\nA,normal,2 DVD,16.11.04\r\nB,Hard,1,01.02.2003\r\n",
@@ -197,7 +209,7 @@ class SpreadsheetValue : public ::testing::TestWithParam<MarkCase> {};
 TEST_P(SpreadsheetValue, IsMarkedAsTextInEveryFieldAndComesBack)
 {
     const MarkCase& c = GetParam();
-    const Text text = Cp1251::fromUtf8(c.text);
+    const Text text = cp(c.text);
     GameList list;
     GameStore games;
     games.append(1, {text, text, text, text, text});
@@ -216,24 +228,22 @@ TEST_P(SpreadsheetValue, IsMarkedAsTextInEveryFieldAndComesBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpreadsheetValue,
-    ::testing::Values(MarkCase{"LeadingZero", "007", "'007"}, MarkCase{"Fraction", "1/2", "'1/2"},
-                      MarkCase{"Percentage", "50%", "'50%"}, MarkCase{"Time", "12:30", "'12:30"},
-                      MarkCase{"TwelveHourTime", "12:30 pm", "'12:30 pm"},
-                      MarkCase{"DecimalPoint", "1.5", "'1.5"}, MarkCase{"Thousands", "1,000", "\"'1,000\""},
-                      MarkCase{"SpacedThousands", "1 000", "'1 000"}, MarkCase{"Exponent", "1e5", "'1e5"},
-                      MarkCase{"Accounting", "(5)", "'(5)"}, MarkCase{"Truth", "true", "'true"},
-                      MarkCase{"RussianTruth", "Ложь", "'\xD0\x9B\xD0\xBE\xD0\xB6\xD1\x8C"},
-                      MarkCase{"ShortDate", "16.11.04", "'16.11.04"},
-                      MarkCase{"IsoDate", "2004-11-16", "'2004-11-16"},
-                      MarkCase{"LongNumber", "1234567890123456", "'1234567890123456"},
-                      MarkCase{"ApostropheBeforeANumber", "'007", "''007"},
-                      MarkCase{"PlainNumber", "2004", "2004"}, MarkCase{"Zero", "0", "0"},
-                      MarkCase{"FifteenDigits", "123456789012345", "123456789012345"},
-                      MarkCase{"ListDate", "16.11.2004", "16.11.2004"},
-                      MarkCase{"UntouchedDate", "00.00.0000", "00.00.0000"},
-                      MarkCase{"EmptyDate", "  .  .    ", "\"  .  .    \""},
-                      MarkCase{"NumberInATitle", "Doom 2", "Doom 2"},
-                      MarkCase{"ApostropheBeforeText", "'98", "'98"}),
+    ::testing::Values(
+        MarkCase{"LeadingZero", "007", "'007"}, MarkCase{"Fraction", "1/2", "'1/2"},
+        MarkCase{"Percentage", "50%", "'50%"}, MarkCase{"Time", "12:30", "'12:30"},
+        MarkCase{"TwelveHourTime", "12:30 pm", "'12:30 pm"}, MarkCase{"DecimalPoint", "1.5", "'1.5"},
+        MarkCase{"Thousands", "1,000", "\"'1,000\""}, MarkCase{"SpacedThousands", "1 000", "'1 000"},
+        MarkCase{"Exponent", "1e5", "'1e5"}, MarkCase{"Accounting", "(5)", "'(5)"},
+        MarkCase{"Truth", "true", "'true"},
+        MarkCase{"RussianTruth", "Ложь", "'\xD0\x9B\xD0\xBE\xD0\xB6\xD1\x8C"},
+        MarkCase{"ShortDate", "16.11.04", "'16.11.04"}, MarkCase{"IsoDate", "2004-11-16", "'2004-11-16"},
+        MarkCase{"LongNumber", "1234567890123456", "'1234567890123456"},
+        MarkCase{"ApostropheBeforeANumber", "'007", "''007"}, MarkCase{"PlainNumber", "2004", "2004"},
+        MarkCase{"Zero", "0", "0"}, MarkCase{"FifteenDigits", "123456789012345", "123456789012345"},
+        MarkCase{"ListDate", "16.11.2004", "16.11.2004"},
+        MarkCase{"UntouchedDate", "00.00.0000", "00.00.0000"},
+        MarkCase{"EmptyDate", "  .  .    ", "\"  .  .    \""}, MarkCase{"NumberInATitle", "Doom 2", "Doom 2"},
+        MarkCase{"ApostropheBeforeText", "'98", "'98"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
