@@ -171,6 +171,8 @@ void CsvCommandsTest::importNamesTheDatesASpreadsheetMayHaveChangedAndTakesThemA
 
     const ScriptedDialogs::Shown* question = dialogs.last(ScriptedDialogs::Kind::YesNo);
     QVERIFY(question);
+    // Nothing is stored otherwise than the file has it: a plain question.
+    QCOMPARE(question->icon, MessageIcon::Question);
     for (const QString& part : {QStringLiteral("программа электронных таблиц"),
                                 QStringLiteral("«Quake» — 16.11.04"), QStringLiteral("«Thief» — 40652")})
         QVERIFY2(question->text.contains(part), qPrintable(question->text));
@@ -210,6 +212,7 @@ void CsvCommandsTest::importTellsAMissingColumnAndLeavesItEmptyOnlyAfterYes()
           QStringLiteral("В файле нет колонки «Сложность»: у всех игр это поле останется пустым."),
           QStringLiteral("Добавить игры в список?")})
         QVERIFY2(question->text.contains(part), qPrintable(question->text));
+    QCOMPARE(question->icon, MessageIcon::Warning);
     QCOMPARE(writtenListBytes(*window, path("Data.sav")),
              answer ? before + "Quake\r\nFPS\r\n\r\n22.06.1996\r\n1\r\n" : before);
     QCOMPARE(rows(), answer ? 2 : 1);
