@@ -100,6 +100,9 @@ std::optional<ColumnMap> headerColumns(const QStringList& first)
 std::optional<std::size_t> levelNamed(const QString& text)
 {
     enum Level : std::size_t { VeryEasy, Easy, Normal, Hard, VeryHard, Hardcore, Nightmare };
+    // Spaces around a text are kept as they are in every field: " Hardcore " stays itself.
+    if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
+        return std::nullopt;
     QString words = comparable(text);
     static const std::array<QString, 7> english = {QStringLiteral("very easy"), QStringLiteral("easy"),
                                                    QStringLiteral("normal"),    QStringLiteral("hard"),

@@ -295,7 +295,7 @@ TEST_F(CsvFiles, RoundTripGivesTheSameListFile)
     const std::string original =
         "Doom\r\nFPS\r\nHard\r\n01.02.1994\r\n1\r\n" + cp("Сталкер: Тень, «Чернобыля»") + "\r\n" +
         cp("Шутер") + "\r\nNormal\r\n" + cp("Давно") + "\r\n3\r\n" +
-        " Say \"hi\"; ok \r\n\r\n\r\n00.00.0000\r\n0\r\n" + cp("ёЁ№€™") +
+        " Say \"hi\"; ok \r\n\r\n Hardcore \r\n00.00.0000\r\n0\r\n" + cp("ёЁ№€™") +
         "\r\nRPG\r\nNightmare\r\n  .  .    \r\n50\r\n" + "=1+1\r\n-\r\n+Hard\r\n@01.02.1994\r\n'\r\n" +
         "'=A1\r\n''\r\nNormal\r\n'01.02.1994\r\n1\r\n" + "Half\tLife\r\n\t\r\nHard\r\n16.11.04\r\n2\r\n" +
         std::string("007\r\n1/2\r\n50%\r\n12:30\r\n'007\r\nA\x01\x7F\x98\0\r\n1 000\r\n", 42) +
