@@ -160,10 +160,14 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// A disc count that the edit dialog reads as a whole number: digits with a sign and spaces around allowed.
+// A disc count that the edit dialog reads as a whole number: digits with a sign and spaces (no other white
+// space) around allowed.
 bool isWholeNumber(QStringView text)
 {
-    text = text.trimmed();
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.mid(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
     if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-'))
         text = text.mid(1);
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), isDigit);
