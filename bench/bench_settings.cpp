@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <memory>
 
 // Config.sav at start-up. Schemes and cursors have benchmarks of their own; here they cost nothing.
@@ -31,7 +33,9 @@ const std::string kNoTrayAndTaskbarButton("\x01\x01\x03\x00\x00\x01\x01", 7);
 void BM_ApplySettingsAtStartup(benchmark::State& state)
 {
     QTemporaryDir folder;
-    writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Config.sav")), kTrayAndNoTaskbarButton);
+    if (!writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Config.sav")),
+                             kTrayAndNoTaskbarButton))
+        std::abort();
     QtDialogs dialogs;
     NoAppearance appearance;
     TForm1 main(dialogs, folder.path());
@@ -56,7 +60,8 @@ BENCHMARK(BM_ApplySettingsAtStartup)->Unit(benchmark::kMicrosecond)->MinTime(1);
 void startUp(benchmark::State& state, const std::string& configSav)
 {
     QTemporaryDir folder;
-    writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Config.sav")), configSav);
+    if (!writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Config.sav")), configSav))
+        std::abort();
     QtDialogs dialogs;
     NoAppearance appearance;
     for (auto _ : state) {

@@ -1,3 +1,4 @@
+#include "ListDocumentProbe.h"
 #include "MainWindowFixture.h"
 #include "Unit2/TForm2.h"
 #include "statistics/Statistics.h"
@@ -6,6 +7,8 @@
 
 #include <QDeadlineTimer>
 #include <QWidget>
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +74,11 @@ void BM_OpenStatisticsWindow(benchmark::State& state)
 {
     QWidget mainWindow;
     QtDialogs dialogs;
-    TForm2 window(&mainWindow, listWithGenres(static_cast<std::size_t>(state.range(0))), dialogs);
+    QTemporaryDir folder;
+    ListDocument document(folder.path());
+    ListDocumentProbe::list(document).replaceAll(
+        listWithGenres(static_cast<std::size_t>(state.range(0))).copyAll());
+    TForm2 window(&mainWindow, document, dialogs);
     window.show();
     for (auto _ : state) {
         window.FormActivate();
