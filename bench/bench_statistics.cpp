@@ -6,9 +6,8 @@
 #include "widgets/ShadowLabel.h"
 
 #include <QDeadlineTimer>
-#include <QWidget>
-
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
