@@ -72,7 +72,9 @@ ListFile::LoadResult ListFile::LoadListFile(GameList& list)
     // expect.
     writer_.waitUntilWritten();
     writer_.remember(boundListPath_, FileIdentity::ofPath(boundListPath_));
-    const FileReading reading = readRegularFile(boundListPath_, games.textBlock());
+    // The hash of the bytes is made while they are read.
+    ContentHasher hasher;
+    const FileReading reading = readRegularFile(boundListPath_, games.textBlock(), 0, &hasher);
     // A symbolic link to nowhere is no missing list: its list lies elsewhere, on a drive not mounted or
     // moved away, and nothing may be written through the link until it is found.
     if (reading.status == FileReading::Status::Missing && QFileInfo(boundListPath_).isSymLink()) {
@@ -93,7 +95,7 @@ ListFile::LoadResult ListFile::LoadListFile(GameList& list)
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             file.close();
         writer_.remember(boundListPath_, FileIdentity::ofPath(boundListPath_));
-        writer_.rememberContent(boundListPath_, {});
+        writer_.rememberContent(boundListPath_, contentHash({}));
         writer_.rememberEndMark(boundListPath_, std::nullopt);
         guarded_.erase(guardKey(boundListPath_));
         return {LoadOutcome::Created, {}, 0, {}};
@@ -103,7 +105,7 @@ ListFile::LoadResult ListFile::LoadListFile(GameList& list)
     const std::size_t hiddenBytes = reading.ok() ? bytesHiddenAfterEnd(games.textBlock()) : 0;
     const bool lineFeedsAlone = reading.ok() && endsLinesWithLineFeedsAlone(games.textBlock());
     if (reading.ok())
-        writer_.rememberContent(boundListPath_, games.textBlock());
+        writer_.rememberContent(boundListPath_, hasher.value());
     const std::size_t mark = games.textBlock().find(ListFormat::kSUB);
     writer_.rememberEndMark(boundListPath_, mark == std::string::npos ? std::nullopt : std::optional(mark));
     // What was read before a read error still shows, but the file stays guarded.
