@@ -3,6 +3,7 @@
 #include "GameListModel.h"
 #include "MoveArrow.h"
 #include "Unit6/TForm6.h"
+#include "widgets/Announcements.h"
 #include "widgets/ChangedListQuestion.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/Dialogs.h"
@@ -221,18 +222,20 @@ void TForm1::applyHistoryStates()
 void TForm1::N32Click()
 {
     if (document_.canUndo() && mayWriteList()) {
+        const QString step = document_.undoName();
         afterRemoval(document_.undo());
         watchBoundFile();
-        announceListState();
+        announceListState(Announcements::undone(step));
     }
 }
 
 void TForm1::N33Click()
 {
     if (document_.canRedo() && mayWriteList()) {
+        const QString step = document_.redoName();
         afterRemoval(document_.redo());
         watchBoundFile();
-        announceListState();
+        announceListState(Announcements::redone(step));
     }
 }
 
@@ -296,8 +299,17 @@ void TForm1::N2Click()
 
 void TForm1::BitBtn1Click()
 {
-    if (document_.canRemoveSelected() && mayWriteList())
-        afterRemoval(document_.removeSelected());
+    if (!document_.canRemoveSelected()) {
+        announce(Announcements::nothingChosen());
+        return;
+    }
+    if (!mayWriteList())
+        return;
+    const QString title = chosenTitle();
+    const IoResult removed = document_.removeSelected();
+    afterRemoval(removed);
+    if (removed)
+        announce(Announcements::deleted(title));
 }
 
 void TForm1::N7Click()
@@ -319,7 +331,9 @@ void TForm1::N7Click()
 
 void TForm1::N31Click()
 {
+    const std::optional<GameRecord> chosen = chosenGame();
     reloadList();
+    chooseAgain(chosen);
     announceListState();
 }
 
@@ -374,7 +388,9 @@ void TForm1::Image4Click()
 // A move that has nowhere to go asks nothing and writes nothing.
 void TForm1::moveSelected(ListDocument::MoveDirection direction)
 {
-    if (document_.canMoveSelected(direction) && mayWriteList())
+    if (!document_.canMoveSelected(direction))
+        announceNoMove(direction);
+    else if (mayWriteList())
         afterListChange(document_.moveSelected(direction));
 }
 
@@ -385,7 +401,10 @@ void TForm1::N20Click()
     if (!path)
         return;
     lastExportFile_ = *path;
-    reportIfFailed(document_.workingList().exportList(*path));
+    const IoResult written = document_.workingList().exportList(*path);
+    reportIfFailed(written);
+    if (written)
+        announce(Announcements::saved(*path));
 }
 
 void TForm1::N21Click()

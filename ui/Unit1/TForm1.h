@@ -152,7 +152,14 @@ private:
     void setSortMark(std::optional<Field> key);
     void followListSelection();
     void showArrowFrames(bool down, bool up);
-    void announceListState();
+    // What the commands tell a screen reader (TForm1Speech.cpp): the list after a command that changes it
+    // as a whole, after what the command did; a move with nowhere to go.
+    void announceListState(const QString& done = {});
+    void announceNoMove(ListDocument::MoveDirection direction);
+    // The game chosen, and after a reload the same game chosen again where the list still holds it.
+    QString chosenTitle() const;
+    std::optional<GameRecord> chosenGame() const;
+    void chooseAgain(const std::optional<GameRecord>& game);
 
     Dialogs& dialogs_;
     ListDocument document_;

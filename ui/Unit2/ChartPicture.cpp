@@ -1,11 +1,16 @@
 #include "ChartPicture.h"
 
 #include "io/AtomicFile.h"
+#include "widgets/Announcements.h"
+#include "widgets/Announcer.h"
 #include "widgets/Dialogs.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgGenerator>
@@ -52,6 +57,21 @@ ChartPicture::ChartPicture(QWidget* chart, Dialogs& dialogs)
     chart->addAction(save);
     chart->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(save, &QAction::triggered, this, &ChartPicture::saveChosen);
+    chart->installEventFilter(this);
+}
+
+bool ChartPicture::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == chart_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            const QPoint middle = chart_->rect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, middle, chart_->mapToGlobal(middle));
+            QCoreApplication::sendEvent(chart_, &menu);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 IoResult ChartPicture::save(QWidget* chart, const QString& path)
@@ -76,4 +96,6 @@ void ChartPicture::saveChosen()
     const IoResult written = save(chart_, *path);
     if (!written)
         dialogs_.reportError(chart_, written.error);
+    else
+        Announcer::say(chart_->window(), Announcements::saved(*path));
 }

@@ -19,6 +19,10 @@ public:
     // Writes the picture of the chart to path, replacing the file in one step.
     static IoResult save(QWidget* chart, const QString& path);
 
+protected:
+    // Shift+F10 opens the context menu, as the Menu key does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void saveChosen();
 
