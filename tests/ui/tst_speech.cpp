@@ -12,13 +12,17 @@
 #include "widgets/ChoiceList.h"
 #include "widgets/GameReading.h"
 #include "widgets/ShadowLabel.h"
+#include "widgets/SpinEdit.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -27,12 +31,36 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 #include <memory>
 
 namespace {
 
 using Program = TwoGameProgram;
+
+// The events that the program hands to Qt's accessibility, as a screen reader's bridge would get them, each
+// with the name of the object or entry that it tells of.
+struct Told {
+    QAccessible::Event type;
+    QObject* object;
+    QString name;
+};
+
+std::vector<Told>& told()
+{
+    static std::vector<Told> events;
+    return events;
+}
+
+void recordEvent(QAccessibleEvent* event)
+{
+    QAccessibleInterface* about = event->accessibleInterface();
+    told().push_back({event->type(), event->object(), about ? about->text(QAccessible::Name) : QString()});
+}
 
 // What the window's announcer said last; empty when it said nothing.
 QString lastSaid(const QWidget* window)
@@ -71,6 +99,13 @@ private slots:
     void statisticsOpenOnTheChartEachTime();
     void theAboutLinksReadTheirCaptions();
     void theTrayPictureSliderCountsFromOne();
+    void outcomesNoControlShowsAreTold();
+    void savedFilesTellWhereTheyWent_data();
+    void savedFilesTellWhereTheyWent();
+    void refreshKeepsTheChosenGame();
+    void altAloneTakesTheKeyboardToTheMenuBar();
+    void shiftF10OpensTheChartMenu();
+    void theEditDialogReadsTheLevelAndTheGameNamed();
 
 private:
     void showMain();
@@ -82,10 +117,13 @@ private:
 void SpeechTest::init()
 {
     program_ = std::make_unique<Program>();
+    told().clear();
+    QAccessible::installUpdateHandler(recordEvent);
 }
 
 void SpeechTest::cleanup()
 {
+    QAccessible::installUpdateHandler(nullptr);
     program_.reset();
 }
 
@@ -207,7 +245,11 @@ void SpeechTest::theAddedGameIsChosen()
     QTableView* list = main->listView();
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(main->gameList().selectedIndex(), std::optional<std::size_t>(0));
-    findControl<QPushButton>(main, "BitBtn2")->click();
+    // Opened by the button, which has the focus then.
+    auto* addButton = findControl<QPushButton>(main, "BitBtn2");
+    addButton->setFocus();
+    QTRY_VERIFY(addButton->hasFocus());
+    QTest::keyClick(addButton, Qt::Key_Space);
     TForm6* add = program_->form6.get();
     QTRY_COMPARE(QGuiApplication::focusWindow(), add->windowHandle());
     findControl<QLineEdit>(add, "Edit1")->setText(QStringLiteral("Gamma"));
@@ -326,15 +368,27 @@ void SpeechTest::theListIsToldAfterRefreshSortAndUndo()
     findControl<QAction>(main, "N29")->trigger();
     const std::optional<std::size_t> chosen = main->gameList().selectedIndex();
     QVERIFY(chosen);
-    QCOMPARE(lastSaid(main),
-             QStringLiteral("В списке 2 игры, выбрана ") + gameForReading(main->gameList(), *chosen));
+    // The list has the focus and its current row follows the game: it reads the game, once.
+    QCOMPARE(lastSaid(main), QStringLiteral("В списке 2 игры"));
+    QCOMPARE(list->currentIndex().row(), static_cast<int>(*chosen));
+    QCOMPARE(QAccessible::queryAccessibleInterface(list)->focusChild()->text(QAccessible::Name),
+             gameForReading(main->gameList(), *chosen));
+    // Without the focus on the list the announcement names the game.
+    findControl<QPushButton>(main, "BitBtn3")->setFocus();
+    QTRY_VERIFY(!list->hasFocus());
+    findControl<QAction>(main, "N28")->trigger();
+    QCOMPARE(lastSaid(main), QStringLiteral("В списке 2 игры, выбрана ") +
+                                 gameForReading(main->gameList(), *main->gameList().selectedIndex()));
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
 
     program_->dialogs.yesNoAnswers.push_back(true);
     findControl<QAction>(main, "N7")->trigger();
     QCOMPARE(main->gameList().count(), 0u);
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(main->gameList().count(), 2u);
-    QVERIFY2(lastSaid(main).startsWith(QStringLiteral("В списке 2 игры")), qPrintable(lastSaid(main)));
+    QVERIFY2(lastSaid(main).startsWith(QStringLiteral("Отменено: очистка списка. В списке 2 игры")),
+             qPrintable(lastSaid(main)));
 }
 
 void SpeechTest::findTellsNothingFoundAndTheGameChosen()
@@ -470,6 +524,193 @@ void SpeechTest::theTrayPictureSliderCountsFromOne()
     }
     value->setCurrentValue(3);
     QCOMPARE(slider->value(), 2);
+}
+
+// A delete, a move that cannot go on, Del with no game chosen, undo and redo: each says what it did.
+void SpeechTest::outcomesNoControlShowsAreTold()
+{
+    showMain();
+    TForm1* main = program_->form1.get();
+    QTableView* list = main->listView();
+    const QString dataSav = program_->folder.filePath(QStringLiteral("Data.sav"));
+    const QByteArray before = writtenListBytes(*main, dataSav);
+    const auto choose = [&](std::optional<int> row) {
+        if (row)
+            list->selectRow(*row);
+        else
+            list->clearSelection();
+    };
+    const auto key = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(list, pressed, modifiers);
+    };
+    const Qt::KeyboardModifiers move = Qt::ControlModifier | Qt::ShiftModifier;
+    const struct {
+        std::optional<int> row;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString said;
+    } nothingDone[] = {
+        {std::nullopt, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("Игра не выбрана")},
+        {std::nullopt, Qt::Key_Up, move, QStringLiteral("Игра не выбрана")},
+        {0, Qt::Key_Up, move, QStringLiteral("«Alpha» уже первая в списке")},
+        {1, Qt::Key_Down, move, QStringLiteral("«Beta» уже последняя в списке")},
+    };
+    for (const auto& step : nothingDone) {
+        choose(step.row);
+        key(step.key, step.modifiers);
+        QCOMPARE(lastSaid(main), step.said);
+        QCOMPARE(main->gameList().count(), 2u);
+    }
+    QCOMPARE(writtenListBytes(*main, dataSav), before);
+
+    choose(0);
+    key(Qt::Key_Delete, Qt::NoModifier);
+    QCOMPARE(main->gameList().count(), 1u);
+    QCOMPARE(lastSaid(main), QStringLiteral("Удалено: Alpha"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(main->gameList().count(), 2u);
+    QVERIFY2(lastSaid(main).startsWith(QStringLiteral("Отменено: удаление «Alpha». В списке 2 игры")),
+             qPrintable(lastSaid(main)));
+    key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(main->gameList().count(), 1u);
+    QVERIFY2(lastSaid(main).startsWith(QStringLiteral("Повторено: удаление «Alpha». В списке 1 игра")),
+             qPrintable(lastSaid(main)));
+    // Each was told as a notification.
+    const Announcer* announcer = Announcer::of(main);
+    QVERIFY(std::any_of(told().begin(), told().end(), [announcer](const Told& event) {
+        return event.object == announcer && event.type == QAccessible::ObjectShow &&
+               event.name == QStringLiteral("Удалено: Alpha");
+    }));
+}
+
+void SpeechTest::savedFilesTellWhereTheyWent_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("list") << "Form1"
+                          << "N20"
+                          << "games.lu";
+    QTest::newRow("csv") << "Form1"
+                         << "ExportCsv"
+                         << "games.csv";
+    QTest::newRow("report") << "Form2"
+                            << "BitBtn3"
+                            << "GamesLog.txt";
+    QTest::newRow("chart") << "Form2"
+                           << "SaveChart"
+                           << "diagram.png";
+}
+
+void SpeechTest::savedFilesTellWhereTheyWent()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, item);
+    QFETCH(QString, file);
+    QWidget* form = this->window(window);
+    if (auto* child = qobject_cast<ChildWindow*>(form)) {
+        child->openOverMainWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
+    }
+    const QString path = program_->folder.filePath(file);
+    program_->dialogs.fileAnswers.push_back(path);
+    if (auto* button = form->findChild<QPushButton*>(item))
+        button->click();
+    else
+        findControl<QAction>(form, item.toLatin1().constData())->trigger();
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(lastSaid(form), QStringLiteral("Сохранено: ") + QDir::toNativeSeparators(path));
+    QCOMPARE(program_->dialogs.count(ScriptedDialogs::Kind::Error), 0);
+}
+
+// F5 keeps the chosen game by game, wherever the file puts it; a game the file no longer holds is not chosen.
+void SpeechTest::refreshKeepsTheChosenGame()
+{
+    showMain();
+    TForm1* main = program_->form1.get();
+    QTableView* list = main->listView();
+    list->selectRow(1);
+    findControl<QAction>(main, "N29")->trigger();
+    QCOMPARE(main->gameList().selectedIndex(), std::optional<std::size_t>(0));
+    QTest::keyClick(list, Qt::Key_F5);
+    QCOMPARE(main->gameList().selectedIndex(), std::optional<std::size_t>(1));
+    QCOMPARE(list->currentIndex().row(), 1);
+
+    // Another program put a game before it and renamed the first.
+    const QString dataSav = program_->folder.filePath(QStringLiteral("Data.sav"));
+    QVERIFY(writeFileBytes(dataSav, twoFieldRecord("Gamma", "RPG") + twoFieldRecord("Alpha 2", "RPG") +
+                                        twoFieldRecord("Beta", "Quest")));
+    QTest::keyClick(list, Qt::Key_F5);
+    QCOMPARE(main->gameList().selectedIndex(), std::optional<std::size_t>(2));
+    list->selectRow(1);
+    QVERIFY(writeFileBytes(dataSav, twoFieldRecord("Gamma", "RPG")));
+    QTest::keyClick(list, Qt::Key_F5);
+    QCOMPARE(main->gameList().selectedIndex(), std::nullopt);
+}
+
+// Alt pressed and let go alone highlights the first menu, with the keyboard in the menu bar; F10 stays exit.
+void SpeechTest::altAloneTakesTheKeyboardToTheMenuBar()
+{
+    showMain();
+    TForm1* main = program_->form1.get();
+    QMenuBar* bar = main->menuBar();
+    QTest::keyPress(main->listView(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(main->listView(), Qt::Key_Alt, Qt::NoModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(bar->activeAction(), findControl<QMenu>(main, "N1")->menuAction());
+    QVERIFY(!findControl<QMenu>(main, "N1")->isVisible());
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(main->listView()->hasFocus());
+    QVERIFY(main->isVisible());
+    QCOMPARE(findControl<QAction>(main, "N2")->shortcut(), QKeySequence(Qt::Key_F10));
+}
+
+void SpeechTest::shiftF10OpensTheChartMenu()
+{
+    TForm2* statistics = program_->form2.get();
+    statistics->openOverMainWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), statistics->windowHandle());
+    auto* chart = findControl<PieChart>(statistics, "Chart1");
+    chart->setFocus();
+    QTRY_VERIFY(chart->hasFocus());
+    QList<QAction*> offered;
+    QTimer::singleShot(0, this, [&offered] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            offered = popup->actions();
+            popup->close();
+        }
+    });
+    QTest::keyClick(chart, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(offered, QList<QAction*>{findControl<QAction>(statistics, "SaveChart")});
+}
+
+// The difficulty list read as it takes the focus tells the level chosen; a number changed by the user tells
+// the game it names, title first.
+void SpeechTest::theEditDialogReadsTheLevelAndTheGameNamed()
+{
+    showMain();
+    program_->form1->listView()->selectRow(0);
+    TForm4* edit = program_->form4.get();
+    edit->openOverMainWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), edit->windowHandle());
+    auto* levels = findControl<QListWidget>(edit, "ListBox1");
+    QCOMPARE(levels->currentItem()->text(), QStringLiteral("Normal"));
+    told().clear();
+    levels->setFocus();
+    QTRY_VERIFY(levels->hasFocus());
+    QTRY_VERIFY(std::any_of(told().begin(), told().end(), [](const Told& event) {
+        return event.type == QAccessible::Focus && event.name == QStringLiteral("Normal");
+    }));
+
+    auto* number = findControl<SpinEdit>(edit, "SpinEdit1");
+    number->setFocus();
+    QTRY_VERIFY(number->hasFocus());
+    QTest::keyClick(number, Qt::Key_Up);
+    QCOMPARE(number->value(), 2);
+    QCOMPARE(lastSaid(edit), gameForReading(program_->form1->gameList(), 1));
+    QVERIFY(lastSaid(edit).startsWith(QLatin1String("Beta")));
+    QTest::keyClick(number, Qt::Key_Down);
+    QVERIFY(lastSaid(edit).startsWith(QLatin1String("Alpha")));
 }
 
 QTEST_MAIN(SpeechTest)

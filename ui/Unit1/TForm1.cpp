@@ -265,8 +265,18 @@ void TForm1::openChild(ChildWindow* child)
 void TForm1::BitBtn2Click()
 {
     openChild(children_.add);
-    if (children_.add)
-        children_.add->focusTitleField();
+    if (!children_.add)
+        return;
+    children_.add->focusTitleField();
+    // The game added is the one chosen, and the list takes the focus for the reader to read it, also when the
+    // dialog was opened by "Добавить".
+    connect(
+        children_.add, &ChildWindow::closed, this,
+        [this, before = gameList_.count()] {
+            if (gameList_.count() > before)
+                ListView1->setFocus();
+        },
+        Qt::SingleShotConnection);
 }
 
 void TForm1::N13Click()

@@ -6,9 +6,13 @@
 #include "list/ListFile.h"
 #include "list/Vocabulary.h"
 #include "text/Cp1251.h"
+#include "widgets/Announcements.h"
+#include "widgets/Announcer.h"
 #include "widgets/ChangedListQuestion.h"
+#include "widgets/CurrentItemFocus.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
+#include "widgets/GameReading.h"
 #include "widgets/ItemFocusDelegate.h"
 #include "widgets/ListTextValidator.h"
 #include "widgets/NamedControl.h"
@@ -89,6 +93,7 @@ TForm4::TForm4(QWidget* mainWindow, ListDocument& document, Dialogs& dialogs)
     BitBtn2->setFocus();
 
     connect(SpinEdit1, &SpinEdit::changed, this, &TForm4::SpinEdit1Change);
+    connect(SpinEdit1, &SpinEdit::changed, this, &TForm4::tellChosenGame);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
 }
@@ -180,6 +185,8 @@ void TForm4::createControls()
     RxLabel5->setBuddy(ListBox1);
     RxLabel6->setBuddy(SpinEdit2);
     ComboBox2->lineEdit()->setAccessibleName(RxLabel2->text());
+    // The difficulty list read as it takes the focus: the level chosen, not only the list's size.
+    CurrentItemFocus::tellOnFocusIn(ListBox1);
 }
 
 // A frame holding two columns, title, date and genre on the left, difficulty and discs on the right; right of
@@ -269,6 +276,16 @@ void TForm4::SpinEdit1Change()
         showGame(*index);
     else
         showNoGame();
+}
+
+// The number changed by the user: a screen reader hears which game it names, title first, since the fields
+// that show it are elsewhere.
+void TForm4::tellChosenGame()
+{
+    if (!SpinEdit1->hasFocus())
+        return;
+    const auto index = chosenGame();
+    Announcer::say(this, index ? gameForReading(gameList_, *index) : Announcements::nothingChosen());
 }
 
 void TForm4::BitBtn1Click()
