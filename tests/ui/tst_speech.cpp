@@ -408,7 +408,8 @@ void SpeechTest::findTellsNothingFoundAndTheGameChosen()
 }
 
 // The reader reads the whole row of the focused cell, which is always the first: it reads the game once,
-// title first, and the other cells as blanks, which it leaves out; no field is named, no semicolon read out.
+// title first; the row offers no other cell, which would be read out as a blank; no field is named, no
+// semicolon read out.
 void SpeechTest::eachGameIsReadOnceTitleFirst()
 {
     showMain();
@@ -418,8 +419,17 @@ void SpeechTest::eachGameIsReadOnceTitleFirst()
     QCOMPARE(table->focusChild()->text(QAccessible::Name),
              QStringLiteral("Alpha, RPG, Normal, 01.01.2000, CD 1"));
     QAccessibleTableInterface* cells = table->tableInterface();
+    QCOMPARE(cells->columnCount(), 6);
+    QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name),
+             QStringLiteral("Alpha, RPG, Normal, 01.01.2000, CD 1"));
     for (int column = 1; column < cells->columnCount(); ++column)
-        QVERIFY(cells->cellAt(0, column)->text(QAccessible::Name).trimmed().isEmpty());
+        QCOMPARE(cells->cellAt(0, column), nullptr);
+    // The table stays the one that Qt's events tell of: the focused cell's parent is it.
+    QCOMPARE(table->focusChild()->parent(), table);
+    list->selectRow(1);
+    QCOMPARE(cells->selectedCells().size(), 1);
+    QCOMPARE(cells->selectedCells().first()->text(QAccessible::Name),
+             QStringLiteral("Beta, Quest, Normal, 01.01.2000, CD 1"));
     // The screen shows every field in its column.
     QCOMPARE(list->model()->index(0, 1).data().toString(), QStringLiteral("Alpha"));
 

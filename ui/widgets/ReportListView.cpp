@@ -3,6 +3,7 @@
 #include "DesignLook.h"
 #include "ItemFocusDelegate.h"
 #include "ReportCellDelegate.h"
+#include "RowReadingAccessible.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 ReportListView::ReportListView(const QFont& font, QWidget* parent)
     : QTableView(parent)
 {
+    RowReadingAccessible::describe("ReportListView");
     setFont(font);
     setItemDelegate(new ReportCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
