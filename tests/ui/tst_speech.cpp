@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -33,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -646,6 +649,7 @@ void SpeechTest::altAloneTakesTheKeyboardToTheMenuBar()
     QCOMPARE(findControl<QAction>(main, "N2")->shortcut(), QKeySequence(Qt::Key_F10));
 }
 
+// Shift+F10 and the Menu key open the chart's menu with its item highlighted: the keyboard is in the menu.
 void SpeechTest::shiftF10OpensTheChartMenu()
 {
     TForm2* statistics = program_->form2.get();
@@ -654,15 +658,34 @@ void SpeechTest::shiftF10OpensTheChartMenu()
     auto* chart = findControl<PieChart>(statistics, "Chart1");
     chart->setFocus();
     QTRY_VERIFY(chart->hasFocus());
-    QList<QAction*> offered;
-    QTimer::singleShot(0, this, [&offered] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            offered = popup->actions();
-            popup->close();
-        }
-    });
-    QTest::keyClick(chart, Qt::Key_F10, Qt::ShiftModifier);
-    QCOMPARE(offered, QList<QAction*>{findControl<QAction>(statistics, "SaveChart")});
+    QAction* save = findControl<QAction>(statistics, "SaveChart");
+    // Shift+F10, and the context menu event that the window system makes of the Menu key.
+    const std::function<void()> keys[] = {
+        [statistics] { QTest::keyClick(statistics->windowHandle(), Qt::Key_F10, Qt::ShiftModifier); },
+        [chart] {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), chart->mapToGlobal(QPoint()));
+            QCoreApplication::sendEvent(chart, &menuKey);
+        }};
+    for (const auto& press : keys) {
+        QAction* highlighted = nullptr;
+        bool opened = false;
+        QTimer watch;
+        watch.setInterval(10);
+        int ticks = 0;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (popup && (popup->activeAction() || ++ticks > 100)) {
+                opened = true;
+                highlighted = popup->activeAction();
+                popup->close();
+            }
+        });
+        watch.start();
+        press();
+        watch.stop();
+        QVERIFY(opened);
+        QCOMPARE(highlighted, save);
+    }
 }
 
 // The difficulty list read as it takes the focus reads the level chosen; a number changed by the user tells

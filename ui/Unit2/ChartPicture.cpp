@@ -8,12 +8,13 @@
 #include <QAction>
 #include <QBuffer>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -60,18 +61,36 @@ ChartPicture::ChartPicture(QWidget* chart, Dialogs& dialogs)
     chart->installEventFilter(this);
 }
 
+// Shift+F10 opens the context menu, as the Menu key does. Opened by a key, the menu opens at the chart's
+// middle with its first item highlighted, so that the keyboard is in the menu and a screen reader reads the
+// item.
 bool ChartPicture::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == chart_ && event->type() == QEvent::KeyPress) {
+    if (watched != chart_)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
-            const QPoint middle = chart_->rect().center();
-            QContextMenuEvent menu(QContextMenuEvent::Keyboard, middle, chart_->mapToGlobal(middle));
-            QCoreApplication::sendEvent(chart_, &menu);
+            openMenuByKeyboard();
             return true;
         }
     }
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        openMenuByKeyboard();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void ChartPicture::openMenuByKeyboard()
+{
+    QMenu menu(chart_);
+    menu.addActions(chart_->actions());
+    if (menu.actions().isEmpty())
+        return;
+    QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().constFirst()); });
+    menu.exec(chart_->mapToGlobal(chart_->rect().center()));
 }
 
 IoResult ChartPicture::save(QWidget* chart, const QString& path)

@@ -20,11 +20,11 @@ public:
     static IoResult save(QWidget* chart, const QString& path);
 
 protected:
-    // Shift+F10 opens the context menu, as the Menu key does.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void saveChosen();
+    void openMenuByKeyboard();
 
     QWidget* chart_;
     Dialogs& dialogs_;
