@@ -203,6 +203,7 @@ void SmallScreenTest::everyDialogFitsTheScreen_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("lines");
     QTest::newRow("question") << "question" << 3;
+    QTest::newRow("question with a list as long as the screen") << "question" << 22;
     QTest::newRow("question with a long list") << "question" << 300;
     QTest::newRow("message with a long list") << "message" << 300;
     QTest::newRow("open file") << "open" << 0;
@@ -262,7 +263,10 @@ void SmallScreenTest::everyDialogFitsTheScreen()
                                                          .arg(frame.width())
                                                          .arg(frame.height())));
     QVERIFY2(buttons.isEmpty(), qPrintable(buttons.isEmpty() ? QString() : buttons.first()->text()));
-    QCOMPARE(scrolls, lines > 100);
+    if (lines < 10)
+        QVERIFY(!scrolls);
+    if (lines > 100)
+        QVERIFY(scrolls);
 }
 
 // The highest position a list can hold, 65535, shows whole in the "№" column, as the cell draws its text.

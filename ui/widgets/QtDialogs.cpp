@@ -88,7 +88,9 @@ void scrollLongText(QMessageBox& box, const QWidget* parent)
     label->setWordWrap(true);
     const int textHeight = label->heightForWidth(textWidth);
     const int others = grid->totalSizeHint().height() - label->sizeHint().height();
-    const int budget = std::max(room.height() - others, 3 * box.fontMetrics().lineSpacing());
+    // The box lays itself out only as it shows, with spacing and a line or two more than measured here.
+    const int slack = 3 * box.fontMetrics().lineSpacing();
+    const int budget = std::max(room.height() - others - slack, slack);
     if (textHeight <= budget)
         return;
     int row = 0, column = 0, rows = 1, columns = 1;
