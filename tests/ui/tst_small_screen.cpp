@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -217,7 +219,10 @@ void SmallScreenTest::everyDialogFitsTheScreen()
     QFETCH(QString, kind);
     QFETCH(int, lines);
     TForm1* window = program->form1.get();
-    QStringList text;
+    // A line wider than the screen, as the import's question has, and a list of short lines.
+    QStringList text{
+        QStringLiteral("У этих игр дата записана как дд.мм.гг или как число, а у других игр — как "
+                       "дд.мм.гггг: возможно, эти даты изменила программа электронных таблиц.")};
     for (int line = 1; line <= lines; ++line)
         text.append(QStringLiteral("Строка %1: 01.02.03").arg(line));
     QRect frame;
@@ -235,7 +240,12 @@ void SmallScreenTest::everyDialogFitsTheScreen()
         for (QPushButton* button : dialog->findChildren<QPushButton*>())
             if (button->isVisible() && !insideTheWindow(button))
                 buttons.append(button);
-        scrolls = dialog->findChild<QWidget*>(QStringLiteral("MessageScroll")) != nullptr;
+        const auto* scroll = dialog->findChild<QScrollArea*>(QStringLiteral("MessageScroll"));
+        scrolls = scroll != nullptr;
+        // The scrolled text and its scroll bar lie whole in the box.
+        if (scroll && (!insideTheWindow(scroll) || !scroll->verticalScrollBar()->isVisible() ||
+                       !insideTheWindow(scroll->verticalScrollBar())))
+            buttons.append(nullptr);
         answered = true;
         watch.stop();
         static_cast<QDialog*>(dialog)->reject();
@@ -262,7 +272,9 @@ void SmallScreenTest::everyDialogFitsTheScreen()
                                                          .arg(frame.y())
                                                          .arg(frame.width())
                                                          .arg(frame.height())));
-    QVERIFY2(buttons.isEmpty(), qPrintable(buttons.isEmpty() ? QString() : buttons.first()->text()));
+    QVERIFY2(buttons.isEmpty(),
+             qPrintable(buttons.isEmpty() || !buttons.first() ? QStringLiteral("the scrolled text")
+                                                              : buttons.first()->text()));
     if (lines < 10)
         QVERIFY(!scrolls);
     if (lines > 100)

@@ -82,9 +82,11 @@ void scrollLongText(QMessageBox& box, const QWidget* parent)
         return;
     const QSize room = ScreenFit::roomInside(parent);
     const int scrollBar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
-    const QMargins margins = grid->contentsMargins();
+    // Beside the text: the icon, the margins and the gaps, which leave the rest of the screen's width to it.
+    const int besideText = grid->totalSizeHint().width() - label->sizeHint().width();
     const int textWidth =
-        std::min(label->sizeHint().width(), room.width() - margins.left() - margins.right() - 2 * scrollBar);
+        std::max(std::min(label->sizeHint().width(), room.width() - besideText - 2 * scrollBar),
+                 10 * box.fontMetrics().averageCharWidth());
     label->setWordWrap(true);
     const int textHeight = label->heightForWidth(textWidth);
     const int others = grid->totalSizeHint().height() - label->sizeHint().height();
