@@ -1,5 +1,6 @@
 #include "ReportListView.h"
 
+#include "CurrentItemFocus.h"
 #include "DesignLook.h"
 #include "ItemFocusDelegate.h"
 #include "ReportCellDelegate.h"
@@ -150,17 +151,8 @@ void ReportListView::paintEvent(QPaintEvent* event)
 // Tells a screen reader that the focus is on the current row, as Qt does when the current row changes.
 void ReportListView::announceCurrentRow()
 {
-    const QModelIndex current = currentIndex();
-    if (!QAccessible::isActive() || !hasFocus() || !current.isValid())
-        return;
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
-    QAccessibleInterface* cell = table ? table->cellAt(current.row(), current.column()) : nullptr;
-    if (!cell)
-        return;
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(list->indexOfChild(cell));
-    QAccessible::updateAccessibility(&focus);
+    if (QAccessible::isActive())
+        CurrentItemFocus::tell(this);
 }
 
 void ReportListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
