@@ -135,6 +135,9 @@ private slots:
     void theAboutWindowsLinksArePressableLinks();
     void theGameListIsReadByGame();
     void theFocusReturnsToTheChosenGameWhenADialogCloses();
+    void textFieldsReadTheirWholeText_data();
+    void textFieldsReadTheirWholeText();
+    void aMessageIsANotificationOfTheProgram();
 
 private:
     QWidget* window(const QString& name) const;
@@ -459,6 +462,80 @@ void AccessibilityTest::openStatistics(const Genres& genres)
                                            "Normal", "01.01.2000", "1"});
     program_->form2->openOverMainWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), program_->form2->windowHandle());
+}
+
+void AccessibilityTest::textFieldsReadTheirWholeText_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    const std::tuple<const char*, const char*, const char*> fields[] = {
+        {"Form6", "Edit1", "Half-Life 2"}, {"Form6", "Edit3", "00.00.0000"},
+        {"Form4", "Edit1", "Half-Life 2"}, {"Form4", "Edit3", "22.06.1996"},
+        {"Form1", "FindEdit", "Quake"},    {"Form6", "Edit1", "Я"},
+    };
+    for (const auto& [window, field, text] : fields)
+        QTest::addRow("%s %s %s", window, field, text)
+            << QString::fromLatin1(window) << QString::fromLatin1(field) << QString::fromUtf8(text);
+}
+
+// A field that takes the focus with its text selected: the reader finds the whole text in the line at the
+// caret, in the selection, and in the runs of attributes by which Orca splits what it reads, which cover the
+// text without a gap, up to its last character.
+void AccessibilityTest::textFieldsReadTheirWholeText()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QWidget* form = nullptr;
+    for (QWidget* candidate : program_->windows())
+        if (candidate->objectName() == window)
+            form = candidate;
+    QVERIFY(form);
+    auto* edit = findControl<QLineEdit>(form, field.toLatin1().constData());
+    edit->setText(text);
+    edit->selectAll();
+    QCOMPARE(edit->text(), text);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(edit);
+    QCOMPARE(reader->role(), QAccessible::EditableText);
+    QCOMPARE(reader->text(QAccessible::Value), text);
+    QVERIFY(reader->state().editable);
+    QAccessibleTextInterface* shown = reader->textInterface();
+    QVERIFY(shown);
+    QVERIFY(reader->editableTextInterface());
+    const int count = shown->characterCount();
+    QCOMPARE(count, text.size());
+    int start = -1, end = -1;
+    QCOMPARE(shown->textAtOffset(count - 1, QAccessible::LineBoundary, &start, &end), text);
+    QCOMPARE(shown->selectionCount(), 1);
+    shown->selection(0, &start, &end);
+    QCOMPARE(shown->text(start, end), text);
+    QString rebuilt;
+    for (int offset = 0; offset < count; offset = end) {
+        shown->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && end > offset,
+                 qPrintable(QStringLiteral("%1: %2-%3").arg(offset).arg(start).arg(end)));
+        rebuilt += shown->text(offset, end);
+    }
+    QCOMPARE(rebuilt, text);
+}
+
+// A message that the reader is told outright is no part of the window, whose labels Orca would read with it
+// again; it is told by its appearing.
+void AccessibilityTest::aMessageIsANotificationOfTheProgram()
+{
+    TForm6* add = program_->form6.get();
+    add->openOverMainWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), add->windowHandle());
+    auto* addButton = findControl<QPushButton>(add, "BitBtn1");
+    addButton->setFocus();
+    QTest::keyClick(addButton, Qt::Key_Space);
+    auto* announcer = add->findChild<QWidget*>(QStringLiteral("Announcer"));
+    QVERIFY(announcer);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(reader->role(), QAccessible::Notification);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Заполните все поля !"));
+    QCOMPARE(reader->parent()->role(), QAccessible::Application);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -195,7 +195,8 @@ void MainWindowTest::showsTheListInSixColumns()
                                   QStringLiteral("Дата"), QStringLiteral("  CD")};
     for (int column = 0; column < 6; ++column)
         QCOMPARE(view->model()->headerData(column, Qt::Horizontal).toString(), captions[column]);
-    QCOMPARE(view->columnWidth(0), 40);
+    // The designed 40 pixels, or as much more as five digits need in the list's font.
+    QVERIFY(view->columnWidth(0) >= 40);
     QCOMPARE(view->columnWidth(4), 120);
     QCOMPARE(view->columnWidth(5), 48);
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 Half-Life"), QStringLiteral("2 Дом")}));
@@ -715,11 +716,12 @@ void MainWindowTest::columnsShareTheWidthOnResize()
     window->resize(1000, 600);
     QTRY_COMPARE(window->listView()->width(), window->centralWidget()->width() - 12);
     QTableView* view = window->listView();
-    const int shared = view->viewport()->width() - 40 - 120 - 48;
+    const int number = view->columnWidth(0);
+    const int shared = view->viewport()->width() - number - 120 - 48;
     QCOMPARE(view->columnWidth(1) + view->columnWidth(2) + view->columnWidth(3), shared);
     QCOMPARE(view->columnWidth(2), shared / 3);
     QCOMPARE(view->columnWidth(3), shared / 3);
-    QCOMPARE(view->columnWidth(0), 40);
+    QCOMPARE(view->columnWidth(0), number);
 }
 
 void MainWindowTest::columnsFillTheVisibleWidthAsTheScrollBarComesAndGoes()

@@ -3,13 +3,21 @@
 #include "SubstituteDesktopShell.h"
 #include "TestProgramWindows.h"
 #include "Unit1/TrayIcon.h"
+#include "widgets/QtDialogs.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -46,8 +54,9 @@ struct Program : TestProgramWindows {
 
 } // namespace
 
-// The windows on a screen of 1366 × 768 pixels at a scale of 2 (the test's platform gives that screen), whose
-// 683 × 384 pixels are smaller than the main window and the statistics window were designed for.
+// The windows on a screen of 1366 × 768 or 1280 × 720 pixels at a scale of 2 (the test's platform gives that
+// screen), whose 683 × 384 or 640 × 360 pixels are smaller than the main window and the statistics window
+// were designed for.
 class SmallScreenTest : public QObject {
     Q_OBJECT
 
@@ -58,6 +67,10 @@ private slots:
     void theMainWindowIsAsLargeAsTheScreenAndItsListGivesWay();
     void theStatisticsWindowKeepsItsButtonsOnTheScreen();
     void theSmallerWindowsKeepTheirSizeAndOpenOnTheScreen();
+    void theMaximisedMainWindowFitsTheScreen();
+    void everyDialogFitsTheScreen_data();
+    void everyDialogFitsTheScreen();
+    void theNumberColumnHoldsFiveDigits();
 
 private:
     QRect available() const { return program->form1->screen()->availableGeometry(); }
@@ -71,7 +84,8 @@ private:
 
 void SmallScreenTest::init()
 {
-    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(683, 384));
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY(screen == QSize(683, 384) || screen == QSize(640, 360));
     folder = std::make_unique<QTemporaryDir>();
     dialogs = ScriptedDialogs();
     QByteArray list;
@@ -140,8 +154,17 @@ void SmallScreenTest::theStatisticsWindowKeepsItsButtonsOnTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     verifyOnTheScreen(window);
     QVERIFY(window->height() < 404);
-    QCOMPARE(find<QWidget>(window, "Chart1")->height(), 228);
-    QVERIFY(find<QWidget>(window, "ListView1")->height() < 162);
+    const QWidget* chart = find<QWidget>(window, "Chart1");
+    const QWidget* genres = find<QWidget>(window, "ListView1");
+    // The pie keeps its room while the report below it leaves it; the report's heading and frame are never
+    // drawn over the chart, nor the genre list over either.
+    if (available().height() >= 384)
+        QCOMPARE(chart->height(), 228);
+    QVERIFY(genres->height() < 162);
+    for (const char* name : {"RxLabel1", "Bevel1"})
+        QVERIFY2(chart->geometry().bottom() < find<QWidget>(window, name)->geometry().top(), name);
+    QVERIFY(chart->geometry().bottom() < genres->geometry().top());
+    QVERIFY(genres->height() > 0);
     for (const char* name : {"BitBtn1", "BitBtn3", "ListView1", "Bevel1", "RxLabel1", "lbgenre"})
         QVERIFY2(insideTheWindow(find<QWidget>(window, name)), name);
     window->close();
@@ -164,6 +187,108 @@ void SmallScreenTest::theSmallerWindowsKeepTheirSizeAndOpenOnTheScreen()
         QCOMPARE(window->size(), designed);
         window->close();
     }
+}
+
+void SmallScreenTest::theMaximisedMainWindowFitsTheScreen()
+{
+    TForm1* window = program->form1.get();
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    verifyOnTheScreen(window);
+    QTRY_COMPARE(window->frameGeometry().size(), available().size());
+    for (const char* name : {"BitBtn2", "BitBtn4", "BitBtn1", "BitBtn3"})
+        QVERIFY2(insideTheWindow(find<QWidget>(window, name)), name);
+}
+
+void SmallScreenTest::everyDialogFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("question") << "question" << 3;
+    QTest::newRow("question with a list as long as the screen") << "question" << 22;
+    QTest::newRow("question with a long list") << "question" << 300;
+    QTest::newRow("message with a long list") << "message" << 300;
+    QTest::newRow("open file") << "open" << 0;
+    QTest::newRow("save file") << "save" << 0;
+}
+
+// Qt's own dialogs as the program opens them, over the main window: each lies whole within the screen's
+// available area with its buttons; a text too long for the screen scrolls.
+void SmallScreenTest::everyDialogFitsTheScreen()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, lines);
+    TForm1* window = program->form1.get();
+    // A line wider than the screen, as the import's question has, and a list of short lines.
+    QStringList text{
+        QStringLiteral("У этих игр дата записана как дд.мм.гг или как число, а у других игр — как "
+                       "дд.мм.гггг: возможно, эти даты изменила программа электронных таблиц.")};
+    for (int line = 1; line <= lines; ++line)
+        text.append(QStringLiteral("Строка %1: 01.02.03").arg(line));
+    QRect frame;
+    QList<QPushButton*> buttons;
+    bool scrolls = false;
+    bool answered = false;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible() || !dialog->windowHandle() ||
+            !dialog->windowHandle()->isExposed())
+            return;
+        frame = dialog->frameGeometry();
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->isVisible() && !insideTheWindow(button))
+                buttons.append(button);
+        const auto* scroll = dialog->findChild<QScrollArea*>(QStringLiteral("MessageScroll"));
+        scrolls = scroll != nullptr;
+        // The scrolled text and its scroll bar lie whole in the box.
+        if (scroll && (!insideTheWindow(scroll) || !scroll->verticalScrollBar()->isVisible() ||
+                       !insideTheWindow(scroll->verticalScrollBar())))
+            buttons.append(nullptr);
+        answered = true;
+        watch.stop();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    watch.start();
+    QtDialogs dialogs;
+    const FileDialogOptions file{QStringLiteral("Экспорт в CSV"),
+                                 {QStringLiteral("Файлы CSV (*.csv)"), QStringLiteral("Другие файлы (*)")},
+                                 folder->filePath(QStringLiteral("games.csv")),
+                                 QStringLiteral("csv")};
+    if (kind == QLatin1String("question"))
+        dialogs.askYesNo(window, QStringLiteral("Импорт из CSV"), text.join(QLatin1Char('\n')),
+                         MessageIcon::Question);
+    else if (kind == QLatin1String("message"))
+        dialogs.tell(window, QStringLiteral("Импорт из CSV"), text.join(QLatin1Char('\n')),
+                     MessageIcon::Information);
+    else if (kind == QLatin1String("open"))
+        dialogs.chooseOpenFile(window, file);
+    else
+        dialogs.chooseSaveFile(window, file);
+    QVERIFY(answered);
+    QVERIFY2(available().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                         .arg(frame.x())
+                                                         .arg(frame.y())
+                                                         .arg(frame.width())
+                                                         .arg(frame.height())));
+    QVERIFY2(buttons.isEmpty(),
+             qPrintable(buttons.isEmpty() || !buttons.first() ? QStringLiteral("the scrolled text")
+                                                              : buttons.first()->text()));
+    if (lines < 10)
+        QVERIFY(!scrolls);
+    if (lines > 100)
+        QVERIFY(scrolls);
+}
+
+// The highest position a list can hold, 65535, shows whole in the "№" column, as the cell draws its text.
+void SmallScreenTest::theNumberColumnHoldsFiveDigits()
+{
+    QTableView* list = program->form1->listView();
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const QRect cell = list->visualRect(list->model()->index(0, 0));
+    QVERIFY(list->fontMetrics().horizontalAdvance(QStringLiteral("65535")) <= cell.width() - 2 * margin);
+    QVERIFY(list->columnWidth(0) >= 40);
 }
 
 QTEST_MAIN(SmallScreenTest)

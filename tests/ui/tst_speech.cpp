@@ -13,13 +13,19 @@
 #include "widgets/ChoiceList.h"
 #include "widgets/GameReading.h"
 #include "widgets/ShadowLabel.h"
+#include "widgets/SpinEdit.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -28,7 +34,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -72,6 +80,13 @@ private slots:
     void statisticsOpenOnTheChartEachTime();
     void theAboutLinksReadTheirCaptions();
     void theTrayPictureSliderCountsFromOne();
+    void outcomesNoControlShowsAreTold();
+    void savedFilesTellWhereTheyWent_data();
+    void savedFilesTellWhereTheyWent();
+    void refreshKeepsTheChosenGame();
+    void altAloneTakesTheKeyboardToTheMenuBar();
+    void shiftF10OpensTheChartMenu();
+    void theEditDialogReadsTheLevelAndTheGameNamed();
 
 private:
     void showMain();
@@ -208,7 +223,11 @@ void SpeechTest::theAddedGameIsChosen()
     QTableView* list = main->listView();
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(main->document().list().selectedIndex(), std::optional<std::size_t>(0));
-    findControl<QPushButton>(main, "BitBtn2")->click();
+    // Opened by the button, which has the focus then.
+    auto* addButton = findControl<QPushButton>(main, "BitBtn2");
+    addButton->setFocus();
+    QTRY_VERIFY(addButton->hasFocus());
+    QTest::keyClick(addButton, Qt::Key_Space);
     TForm6* add = program_->form6.get();
     QTRY_COMPARE(QGuiApplication::focusWindow(), add->windowHandle());
     findControl<QLineEdit>(add, "Edit1")->setText(QStringLiteral("Gamma"));
@@ -327,15 +346,28 @@ void SpeechTest::theListIsToldAfterRefreshSortAndUndo()
     findControl<QAction>(main, "N29")->trigger();
     const std::optional<std::size_t> chosen = main->document().list().selectedIndex();
     QVERIFY(chosen);
+    // The list has the focus and its current row follows the game: it reads the game, once.
+    QCOMPARE(lastSaid(main), QStringLiteral("В списке 2 игры"));
+    QCOMPARE(list->currentIndex().row(), static_cast<int>(*chosen));
+    QCOMPARE(QAccessible::queryAccessibleInterface(list)->focusChild()->text(QAccessible::Name),
+             gameForReading(main->document().list(), *chosen));
+    // Without the focus on the list the announcement names the game.
+    findControl<QPushButton>(main, "BitBtn3")->setFocus();
+    QTRY_VERIFY(!list->hasFocus());
+    findControl<QAction>(main, "N28")->trigger();
     QCOMPARE(lastSaid(main),
-             QStringLiteral("В списке 2 игры, выбрана ") + gameForReading(main->document().list(), *chosen));
+             QStringLiteral("В списке 2 игры, выбрана ") +
+                 gameForReading(main->document().list(), *main->document().list().selectedIndex()));
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
 
     program_->dialogs.yesNoAnswers.push_back(true);
     findControl<QAction>(main, "N7")->trigger();
     QCOMPARE(main->document().list().count(), 0u);
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(main->document().list().count(), 2u);
-    QVERIFY2(lastSaid(main).startsWith(QStringLiteral("В списке 2 игры")), qPrintable(lastSaid(main)));
+    QVERIFY2(lastSaid(main).startsWith(QStringLiteral("Отменено: очистка списка. В списке 2 игры")),
+             qPrintable(lastSaid(main)));
 }
 
 void SpeechTest::findTellsNothingFoundAndTheGameChosen()
@@ -355,7 +387,8 @@ void SpeechTest::findTellsNothingFoundAndTheGameChosen()
 }
 
 // The reader reads the whole row of the focused cell, which is always the first: it reads the game once,
-// title first, and the other cells as blanks, which it leaves out; no field is named, no semicolon read out.
+// title first; the row offers no other cell, which would be read out as a blank; no field is named, no
+// semicolon read out.
 void SpeechTest::eachGameIsReadOnceTitleFirst()
 {
     showMain();
@@ -365,8 +398,17 @@ void SpeechTest::eachGameIsReadOnceTitleFirst()
     QCOMPARE(table->focusChild()->text(QAccessible::Name),
              QStringLiteral("Alpha, RPG, Normal, 01.01.2000, CD 1"));
     QAccessibleTableInterface* cells = table->tableInterface();
+    QCOMPARE(cells->columnCount(), 6);
+    QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name),
+             QStringLiteral("Alpha, RPG, Normal, 01.01.2000, CD 1"));
     for (int column = 1; column < cells->columnCount(); ++column)
-        QVERIFY(cells->cellAt(0, column)->text(QAccessible::Name).trimmed().isEmpty());
+        QCOMPARE(cells->cellAt(0, column), nullptr);
+    // The table stays the one that Qt's events tell of: the focused cell's parent is it.
+    QCOMPARE(table->focusChild()->parent(), table);
+    list->selectRow(1);
+    QCOMPARE(cells->selectedCells().size(), 1);
+    QCOMPARE(cells->selectedCells().first()->text(QAccessible::Name),
+             QStringLiteral("Beta, Quest, Normal, 01.01.2000, CD 1"));
     // The screen shows every field in its column.
     QCOMPARE(list->model()->index(0, 1).data().toString(), QStringLiteral("Alpha"));
 
@@ -471,6 +513,210 @@ void SpeechTest::theTrayPictureSliderCountsFromOne()
     }
     value->setCurrentValue(3);
     QCOMPARE(slider->value(), 2);
+}
+
+// A delete, a move that cannot go on, Del with no game chosen, undo and redo: each says what it did.
+void SpeechTest::outcomesNoControlShowsAreTold()
+{
+    showMain();
+    TForm1* main = program_->form1.get();
+    QTableView* list = main->listView();
+    const QString dataSav = program_->folder.filePath(QStringLiteral("Data.sav"));
+    const QByteArray before = writtenListBytes(*main, dataSav);
+    const auto choose = [&](std::optional<int> row) {
+        if (row)
+            list->selectRow(*row);
+        else
+            list->clearSelection();
+    };
+    const auto key = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(list, pressed, modifiers);
+    };
+    const Qt::KeyboardModifiers move = Qt::ControlModifier | Qt::ShiftModifier;
+    const struct {
+        std::optional<int> row;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString said;
+    } nothingDone[] = {
+        {std::nullopt, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("Игра не выбрана")},
+        {std::nullopt, Qt::Key_Up, move, QStringLiteral("Игра не выбрана")},
+        {0, Qt::Key_Up, move, QStringLiteral("«Alpha» уже первая в списке")},
+        {1, Qt::Key_Down, move, QStringLiteral("«Beta» уже последняя в списке")},
+    };
+    for (const auto& step : nothingDone) {
+        choose(step.row);
+        key(step.key, step.modifiers);
+        QCOMPARE(lastSaid(main), step.said);
+        QCOMPARE(main->document().list().count(), 2u);
+    }
+    QCOMPARE(writtenListBytes(*main, dataSav), before);
+
+    choose(0);
+    key(Qt::Key_Delete, Qt::NoModifier);
+    QCOMPARE(main->document().list().count(), 1u);
+    QCOMPARE(lastSaid(main), QStringLiteral("Удалено: Alpha"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(main->document().list().count(), 2u);
+    QVERIFY2(lastSaid(main).startsWith(QStringLiteral("Отменено: удаление «Alpha». В списке 2 игры")),
+             qPrintable(lastSaid(main)));
+    key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(main->document().list().count(), 1u);
+    QVERIFY2(lastSaid(main).startsWith(QStringLiteral("Повторено: удаление «Alpha». В списке 1 игра")),
+             qPrintable(lastSaid(main)));
+}
+
+void SpeechTest::savedFilesTellWhereTheyWent_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("list") << "Form1"
+                          << "N20"
+                          << "games.lu";
+    QTest::newRow("csv") << "Form1"
+                         << "ExportCsv"
+                         << "games.csv";
+    QTest::newRow("report") << "Form2"
+                            << "BitBtn3"
+                            << "GamesLog.txt";
+    QTest::newRow("chart") << "Form2"
+                           << "SaveChart"
+                           << "diagram.png";
+}
+
+void SpeechTest::savedFilesTellWhereTheyWent()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, item);
+    QFETCH(QString, file);
+    QWidget* form = this->window(window);
+    if (auto* child = qobject_cast<ChildWindow*>(form)) {
+        child->openOverMainWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
+    }
+    const QString path = program_->folder.filePath(file);
+    program_->dialogs.fileAnswers.push_back(path);
+    if (auto* button = form->findChild<QPushButton*>(item))
+        button->click();
+    else
+        findControl<QAction>(form, item.toLatin1().constData())->trigger();
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(lastSaid(form), QStringLiteral("Сохранено: ") + QDir::toNativeSeparators(path));
+    QCOMPARE(program_->dialogs.count(ScriptedDialogs::Kind::Error), 0);
+}
+
+// F5 keeps the chosen game by game, wherever the file puts it now: the same game, else the game of the same
+// title that another program changed; a game the file no longer holds leaves none chosen.
+void SpeechTest::refreshKeepsTheChosenGame()
+{
+    showMain();
+    TForm1* main = program_->form1.get();
+    QTableView* list = main->listView();
+    const QString dataSav = program_->folder.filePath(QStringLiteral("Data.sav"));
+    list->selectRow(1);
+    const struct {
+        QByteArray file;
+        std::optional<std::size_t> chosen;
+    } refreshes[] = {
+        {twoFieldRecord("Alpha", "RPG") + twoFieldRecord("Beta", "Quest"), 1},
+        {twoFieldRecord("Gamma", "RPG") + twoFieldRecord("Alpha", "RPG") + twoFieldRecord("Beta", "Quest"),
+         2},
+        {twoFieldRecord("Beta", "RPG") + twoFieldRecord("Gamma", "RPG"), 0},
+        {twoFieldRecord("Gamma", "RPG"), std::nullopt},
+    };
+    for (const auto& [file, chosen] : refreshes) {
+        QVERIFY(writeFileBytes(dataSav, file));
+        QTest::keyClick(list, Qt::Key_F5);
+        QCOMPARE(main->document().list().selectedIndex(), chosen);
+        if (chosen)
+            QCOMPARE(list->currentIndex().row(), static_cast<int>(*chosen));
+    }
+}
+
+// Alt pressed and let go alone highlights the first menu, with the keyboard in the menu bar; F10 stays exit.
+void SpeechTest::altAloneTakesTheKeyboardToTheMenuBar()
+{
+    showMain();
+    TForm1* main = program_->form1.get();
+    QMenuBar* bar = main->menuBar();
+    QTest::keyPress(main->listView(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(main->listView(), Qt::Key_Alt, Qt::NoModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(bar->activeAction(), findControl<QMenu>(main, "N1")->menuAction());
+    QVERIFY(!findControl<QMenu>(main, "N1")->isVisible());
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(main->listView()->hasFocus());
+    QVERIFY(main->isVisible());
+    QCOMPARE(findControl<QAction>(main, "N2")->shortcut(), QKeySequence(Qt::Key_F10));
+}
+
+// Shift+F10 and the Menu key open the chart's menu with its item highlighted: the keyboard is in the menu.
+void SpeechTest::shiftF10OpensTheChartMenu()
+{
+    TForm2* statistics = program_->form2.get();
+    statistics->openOverMainWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), statistics->windowHandle());
+    auto* chart = findControl<PieChart>(statistics, "Chart1");
+    chart->setFocus();
+    QTRY_VERIFY(chart->hasFocus());
+    QAction* save = findControl<QAction>(statistics, "SaveChart");
+    // Shift+F10, and the context menu event that the window system makes of the Menu key.
+    const std::function<void()> keys[] = {
+        [statistics] { QTest::keyClick(statistics->windowHandle(), Qt::Key_F10, Qt::ShiftModifier); },
+        [chart] {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), chart->mapToGlobal(QPoint()));
+            QCoreApplication::sendEvent(chart, &menuKey);
+        }};
+    for (const auto& press : keys) {
+        QAction* highlighted = nullptr;
+        bool opened = false;
+        QTimer watch;
+        watch.setInterval(10);
+        int ticks = 0;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (popup && (popup->activeAction() || ++ticks > 100)) {
+                opened = true;
+                highlighted = popup->activeAction();
+                popup->close();
+            }
+        });
+        watch.start();
+        press();
+        watch.stop();
+        QVERIFY(opened);
+        QCOMPARE(highlighted, save);
+    }
+}
+
+// The difficulty list read as it takes the focus reads the level chosen; a number changed by the user tells
+// the game it names, title first.
+void SpeechTest::theEditDialogReadsTheLevelAndTheGameNamed()
+{
+    showMain();
+    program_->form1->listView()->selectRow(0);
+    TForm4* edit = program_->form4.get();
+    edit->openOverMainWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), edit->windowHandle());
+    auto* levels = findControl<QListWidget>(edit, "ListBox1");
+    QCOMPARE(levels->currentItem()->text(), QStringLiteral("Normal"));
+    // The list tells the reader that its current entry has the focus (checked end to end under Orca), which
+    // the reader then reads.
+    levels->setFocus();
+    QTRY_VERIFY(levels->hasFocus());
+    QCOMPARE(QAccessible::queryAccessibleInterface(levels)->focusChild()->text(QAccessible::Name),
+             QStringLiteral("Normal"));
+
+    auto* number = findControl<SpinEdit>(edit, "SpinEdit1");
+    number->setFocus();
+    QTRY_VERIFY(number->hasFocus());
+    QTest::keyClick(number, Qt::Key_Up);
+    QCOMPARE(number->value(), 2);
+    QCOMPARE(lastSaid(edit), gameForReading(program_->form1->document().list(), 1));
+    QVERIFY(lastSaid(edit).startsWith(QLatin1String("Beta")));
+    QTest::keyClick(number, Qt::Key_Down);
+    QVERIFY(lastSaid(edit).startsWith(QLatin1String("Alpha")));
 }
 
 QTEST_MAIN(SpeechTest)

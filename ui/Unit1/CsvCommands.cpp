@@ -4,6 +4,8 @@
 #include "exchange/CsvImport.h"
 #include "exchange/CsvWriter.h"
 #include "io/RegularFile.h"
+#include "widgets/Announcements.h"
+#include "widgets/Announcer.h"
 #include "widgets/Dialogs.h"
 
 #include <QDir>
@@ -42,6 +44,8 @@ void CsvCommands::exportCsv()
     const IoResult written = CsvWriter::ExportCsvFile(document_.list(), *path);
     if (!written)
         dialogs_.reportError(&window_, written.error);
+    else
+        Announcer::say(&window_, Announcements::saved(*path));
 }
 
 void CsvCommands::importCsv()

@@ -1,10 +1,14 @@
 #include "ListCommands.h"
 
+#include "list/SameTitle.h"
+#include "text/Cp1251.h"
+#include "widgets/Announcements.h"
 #include "widgets/Announcer.h"
 #include "widgets/ChangedListQuestion.h"
 #include "widgets/Dialogs.h"
 #include "widgets/GameReading.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QWidget>
 
@@ -109,14 +113,60 @@ void ListCommands::tellOfOutsideChange(const QString& path)
         MessageIcon::Warning);
 }
 
-// After a command that changes the whole list shown: how many games it holds, and which is chosen.
-void ListCommands::announceListState()
+void ListCommands::announce(const QString& text)
+{
+    Announcer::say(&window_, text);
+}
+
+// After a command that changes the whole list shown: what the command did, how many games the list holds, and
+// which is chosen. The list with the focus reads its chosen game itself, when its current row follows it.
+void ListCommands::announceListState(const QString& done)
 {
     const GameList& list = document_.list();
     QString state = QStringLiteral("В списке ") + gameCount(list.count());
-    if (const std::optional<std::size_t> chosen = list.selectedIndex())
+    const std::optional<std::size_t> chosen = list.selectedIndex();
+    const bool listReadsIt = chosen && listView_ && listView_->hasFocus() &&
+                             listView_->currentIndex().row() == static_cast<int>(*chosen);
+    if (chosen && !listReadsIt)
         state += QStringLiteral(", выбрана ") + gameForReading(list, *chosen);
-    Announcer::say(&window_, state);
+    announce(done.isEmpty() ? state : done + QStringLiteral(". ") + state);
+}
+
+void ListCommands::announceNoMove(ListDocument::MoveDirection direction)
+{
+    if (!document_.list().selectedIndex()) {
+        announce(Announcements::nothingChosen());
+        return;
+    }
+    const QString title = chosenTitle();
+    announce(direction == ListDocument::MoveDirection::Up ? Announcements::cannotMoveUp(title)
+                                                          : Announcements::cannotMoveDown(title));
+}
+
+QString ListCommands::chosenTitle() const
+{
+    const GameList& list = document_.list();
+    const std::optional<std::size_t> chosen = list.selectedIndex();
+    return chosen ? Cp1251::toShown(list.field(*chosen, Field::Title)) : QString();
+}
+
+// The same five fields first; else the game of the same title, edited by another program meanwhile.
+void ListCommands::chooseAgain(const std::optional<GameRecord>& game)
+{
+    if (!game)
+        return;
+    const GameList& list = document_.list();
+    std::optional<std::size_t> sameTitle;
+    for (std::size_t index = 0; index < list.count(); ++index) {
+        if (list.game(index).fields == game->fields) {
+            document_.select(index);
+            return;
+        }
+        if (!sameTitle && SameTitle(list.field(index, Field::Title), game->field(Field::Title)))
+            sameTitle = index;
+    }
+    if (sameTitle)
+        document_.select(sameTitle);
 }
 
 void ListCommands::reloadList()
@@ -126,30 +176,46 @@ void ListCommands::reloadList()
 
 void ListCommands::refresh()
 {
+    const GameList& list = document_.list();
+    const std::optional<std::size_t> chosen = list.selectedIndex();
+    const std::optional<GameRecord> game =
+        chosen ? std::optional<GameRecord>(list.game(*chosen)) : std::nullopt;
     reloadList();
+    chooseAgain(game);
     announceListState();
 }
 
 void ListCommands::undo()
 {
     if (document_.canUndo() && mayWriteList()) {
+        const QString step = document_.undoName();
         afterRemoval(document_.undo());
-        announceListState();
+        announceListState(Announcements::undone(step));
     }
 }
 
 void ListCommands::redo()
 {
     if (document_.canRedo() && mayWriteList()) {
+        const QString step = document_.redoName();
         afterRemoval(document_.redo());
-        announceListState();
+        announceListState(Announcements::redone(step));
     }
 }
 
 void ListCommands::removeSelected()
 {
-    if (document_.canRemoveSelected() && mayWriteList())
-        afterRemoval(document_.removeSelected());
+    if (!document_.canRemoveSelected()) {
+        announce(Announcements::nothingChosen());
+        return;
+    }
+    if (!mayWriteList())
+        return;
+    const QString title = chosenTitle();
+    const IoResult removed = document_.removeSelected();
+    afterRemoval(removed);
+    if (removed)
+        announce(Announcements::deleted(title));
 }
 
 void ListCommands::clear()
@@ -191,7 +257,9 @@ void ListCommands::sortByColumn(int column)
 // A move that has nowhere to go asks nothing and writes nothing.
 void ListCommands::moveSelected(ListDocument::MoveDirection direction)
 {
-    if (document_.canMoveSelected(direction) && mayWriteList())
+    if (!document_.canMoveSelected(direction))
+        announceNoMove(direction);
+    else if (mayWriteList())
         afterListChange(document_.moveSelected(direction));
 }
 
@@ -202,7 +270,10 @@ void ListCommands::exportList()
     if (!path)
         return;
     lastExportFile_ = *path;
-    reportIfFailed(document_.workingList().exportList(*path));
+    const IoResult written = document_.workingList().exportList(*path);
+    reportIfFailed(written);
+    if (written)
+        announce(Announcements::saved(*path));
 }
 
 void ListCommands::importList()

@@ -7,6 +7,7 @@
 #include <QString>
 
 class Dialogs;
+class QAbstractItemView;
 class QWidget;
 
 // The main window's commands on the list: each asks what it must, hands the change to the list document and
@@ -21,6 +22,9 @@ public:
     ListCommands(QWidget& window, Dialogs& dialogs, ListDocument& document);
 
     const CommandEnabling& enabling() const { return enabling_; }
+    // The view that shows the list: when it has the focus and its current row is the game chosen, it reads
+    // that game itself, and the announcements leave it out.
+    void setListView(const QAbstractItemView* view) { listView_ = view; }
 
     // Before a command writes the list: when another program changed its file, asks whether to read the file
     // again, write over it or cancel. True when the command may write.
@@ -54,12 +58,19 @@ private:
     void afterListChange(const IoResult& result);
     void afterRemoval(const IoResult& result);
     void tellOfOutsideChange(const QString& path);
-    void announceListState();
+    // What the command did, then how many games the list holds and which is chosen.
+    void announceListState(const QString& done = {});
+    void announceNoMove(ListDocument::MoveDirection direction);
+    void announce(const QString& text);
+    QString chosenTitle() const;
+    // After a reload, the same game chosen again where the list still holds it.
+    void chooseAgain(const std::optional<GameRecord>& game);
 
     QWidget& window_;
     Dialogs& dialogs_;
     ListDocument& document_;
     CommandEnabling enabling_;
+    const QAbstractItemView* listView_ = nullptr;
     // Each list file dialog offers the file last chosen in it.
     QString lastExportFile_;
     QString lastImportFile_;

@@ -27,6 +27,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     createControls();
+    commands_->setListView(ListView1);
     chainTabOrder();
     createMenus();
     createListPopupMenu();
@@ -120,8 +121,18 @@ void TForm1::openChild(ChildWindow* child)
 void TForm1::BitBtn2Click()
 {
     openChild(children_.add);
-    if (children_.add)
-        children_.add->focusTitleField();
+    if (!children_.add)
+        return;
+    children_.add->focusTitleField();
+    // The game added is the one chosen, and the list takes the focus for the reader to read it, also when the
+    // dialog was opened by "Добавить".
+    connect(
+        children_.add, &ChildWindow::closed, this,
+        [this, before = document_.list().count()] {
+            if (document_.list().count() > before)
+                ListView1->setFocus();
+        },
+        Qt::SingleShotConnection);
 }
 
 void TForm1::N13Click()

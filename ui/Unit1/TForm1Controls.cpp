@@ -6,6 +6,7 @@
 #include "MoveArrow.h"
 #include "TForm1.h"
 #include "TrayIcon.h"
+#include "widgets/AltKeyMenuBar.h"
 #include "widgets/DesignLook.h"
 #include "widgets/NamedControl.h"
 #include "widgets/PictureButton.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -80,6 +82,15 @@ MoveArrow* arrow(QWidget* parent, const char* name, const char* icon, const QStr
     label->setMouseTracking(true);
     label->setFocusPolicy(Qt::NoFocus);
     return label;
+}
+
+// The "№" column shows the highest position a list can hold, 65535, whole: its designed width leaves a
+// five-digit number cut in the list's font.
+int numberColumnWidth(const QTableView* list)
+{
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int gridLine = 1;
+    return list->fontMetrics().horizontalAdvance(QStringLiteral("65535")) + 2 * textMargin + gridLine + 2;
 }
 
 QFrame* arrowFrame(QWidget* parent, const char* name)
@@ -181,6 +192,7 @@ void TForm1::createListView()
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     for (int column = 0; column < GameListModel::kColumnCount; ++column)
         ListView1->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
+    ListView1->setColumnWidth(0, std::max(kColumnWidths[0], numberColumnWidth(ListView1)));
 
     // The viewport's width changes with the window's and whenever the vertical scroll bar comes or goes.
     ListView1->viewport()->setMouseTracking(true);
@@ -208,6 +220,7 @@ void TForm1::createMenus()
 {
     QMenuBar* MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    AltKeyMenuBar::enable(MainMenu1);
 
     QMenu* N1 = MainMenu1->addMenu(QStringLiteral("&Файл"));
     N1->setObjectName(QStringLiteral("N1"));

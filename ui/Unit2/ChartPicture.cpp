@@ -1,14 +1,20 @@
 #include "ChartPicture.h"
 
 #include "io/AtomicFile.h"
+#include "widgets/Announcements.h"
+#include "widgets/Announcer.h"
 #include "widgets/Dialogs.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -52,6 +58,39 @@ ChartPicture::ChartPicture(QWidget* chart, Dialogs& dialogs)
     chart->addAction(save);
     chart->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(save, &QAction::triggered, this, &ChartPicture::saveChosen);
+    chart->installEventFilter(this);
+}
+
+// Shift+F10 opens the context menu, as the Menu key does. Opened by a key, the menu opens at the chart's
+// middle with its first item highlighted, so that the keyboard is in the menu and a screen reader reads the
+// item.
+bool ChartPicture::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != chart_)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            openMenuByKeyboard();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        openMenuByKeyboard();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ChartPicture::openMenuByKeyboard()
+{
+    QMenu menu(chart_);
+    menu.addActions(chart_->actions());
+    if (menu.actions().isEmpty())
+        return;
+    QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().constFirst()); });
+    menu.exec(chart_->mapToGlobal(chart_->rect().center()));
 }
 
 IoResult ChartPicture::save(QWidget* chart, const QString& path)
@@ -76,4 +115,6 @@ void ChartPicture::saveChosen()
     const IoResult written = save(chart_, *path);
     if (!written)
         dialogs_.reportError(chart_, written.error);
+    else
+        Announcer::say(chart_->window(), Announcements::saved(*path));
 }

@@ -19,8 +19,12 @@ public:
     // Writes the picture of the chart to path, replacing the file in one step.
     static IoResult save(QWidget* chart, const QString& path);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void saveChosen();
+    void openMenuByKeyboard();
 
     QWidget* chart_;
     Dialogs& dialogs_;

@@ -7,6 +7,8 @@
 #include "list/GameList.h"
 #include "statistics/StatisticsReport.h"
 #include "text/Cp1251.h"
+#include "widgets/Announcements.h"
+#include "widgets/Announcer.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
 #include "widgets/NamedControl.h"
@@ -210,12 +212,15 @@ void TForm2::placeControls()
 {
     const int wider = width() - kClientSize.width();
     const int taller = height() - kClientSize.height();
-    // Shorter than designed, on a small screen, the genre list gives way and the pie keeps its room.
-    const int chartTaller = std::max(taller, 0);
+    // Shorter than designed, on a small screen, the genre list gives way and the pie keeps its room, as far
+    // as the report below it leaves: the chart ends above the report's heading.
+    const int reportTop = 268 + taller;
+    const int chartHeight = std::min(228 + std::max(taller, 0), reportTop - 12);
+    const int chartBottom = 4 + chartHeight;
     Image1->setGeometry(rect());
-    Chart1->setGeometry(8, 4, 648 + wider, 228 + chartTaller);
-    Gauge1->setGeometry(8, 219 + chartTaller, 337 + wider, 13);
-    ListView1->setGeometry(8, 236 + chartTaller, 410 + wider, 162 + std::min(taller, 0));
+    Chart1->setGeometry(8, 4, 648 + wider, chartHeight);
+    Gauge1->setGeometry(8, chartBottom - 13, 337 + wider, 13);
+    ListView1->setGeometry(8, chartBottom + 4, 410 + wider, 398 + taller - chartBottom - 4);
 
     const auto fromCorner = [wider, taller](int x, int y, int width, int height) {
         return QRect(x + wider, y + taller, width, height);
@@ -330,4 +335,6 @@ void TForm2::BitBtn3Click()
     const IoResult written = WriteStatisticsReport(*path, statistics_);
     if (!written)
         dialogs_.reportError(this, written.error);
+    else
+        Announcer::say(this, Announcements::saved(*path));
 }

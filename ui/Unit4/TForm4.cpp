@@ -5,9 +5,13 @@
 #include "list/GameList.h"
 #include "list/Vocabulary.h"
 #include "text/Cp1251.h"
+#include "widgets/Announcements.h"
+#include "widgets/Announcer.h"
 #include "widgets/ChangedListQuestion.h"
+#include "widgets/CurrentItemFocus.h"
 #include "widgets/DesignLook.h"
 #include "widgets/Dialogs.h"
+#include "widgets/GameReading.h"
 #include "widgets/ItemFocusDelegate.h"
 #include "widgets/ListTextValidator.h"
 #include "widgets/NamedControl.h"
@@ -92,6 +96,7 @@ TForm4::TForm4(QWidget* mainWindow, ListDocument& document, Dialogs& dialogs)
     connect(&document_, &ListDocument::gamesRemoved, this, &TForm4::followRemoved);
     connect(&document_, &ListDocument::gamesMoved, this, &TForm4::followMoved);
     connect(&document_, &ListDocument::listReset, this, &TForm4::loseGame);
+    connect(SpinEdit1, &SpinEdit::changed, this, &TForm4::tellChosenGame);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
 }
@@ -183,6 +188,8 @@ void TForm4::createControls()
     RxLabel5->setBuddy(ListBox1);
     RxLabel6->setBuddy(SpinEdit2);
     ComboBox2->lineEdit()->setAccessibleName(RxLabel2->text());
+    // The difficulty list read as it takes the focus: the level chosen, not only the list's size.
+    CurrentItemFocus::tellOnFocusIn(ListBox1);
 }
 
 // A frame holding two columns, title, date and genre on the left, difficulty and discs on the right; right of
@@ -331,6 +338,16 @@ void TForm4::showNumber()
     if (number > SpinEdit1->maximum())
         SpinEdit1->setRange(SpinEdit1->minimum(), number);
     SpinEdit1->setValue(number);
+}
+
+// The number changed by the user: a screen reader hears which game it names, title first, since the fields
+// that show it are elsewhere.
+void TForm4::tellChosenGame()
+{
+    if (!SpinEdit1->hasFocus())
+        return;
+    const auto index = gameNamed();
+    Announcer::say(this, index ? gameForReading(gameList_, *index) : Announcements::nothingChosen());
 }
 
 void TForm4::BitBtn1Click()

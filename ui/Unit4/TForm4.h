@@ -44,6 +44,7 @@ private:
     void chainTabOrder();
 
     void SpinEdit1Change();
+    void tellChosenGame();
     void BitBtn1Click();
     void BitBtn2Click();
 

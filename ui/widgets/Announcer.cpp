@@ -3,10 +3,22 @@
 #include "AccessibleFactory.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 
 namespace {
 
 const QString kObjectName = QStringLiteral("Announcer");
+
+// A notification of the program as a whole rather than a part of its window: Orca reads a notification inside
+// a dialog after the dialog with every label that it shows, the message line with the same text among them.
+class AnnouncerAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QWidget* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {}
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+};
 
 } // namespace
 
@@ -16,7 +28,7 @@ Announcer::Announcer(QWidget* window)
     setObjectName(kObjectName);
     hide();
     AccessibleFactory::describe("Announcer", [](QObject* object) -> QAccessibleInterface* {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+        return new AnnouncerAccessible(static_cast<QWidget*>(object));
     });
 }
 

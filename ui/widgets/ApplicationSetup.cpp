@@ -1,5 +1,7 @@
 #include "ApplicationSetup.h"
 
+#include "FieldAccessible.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -73,6 +75,8 @@ namespace ApplicationSetup {
 void apply(QApplication& application)
 {
     useUtf8CharacterType();
+    // Every text field, also those of Qt's own dialogs, reads its whole text to a screen reader.
+    FieldAccessible::describe();
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     QLocale::setDefault(russian);
     auto* qtTexts = new QTranslator(&application);

@@ -2,6 +2,7 @@
 
 #include "AccessibleFactory.h"
 #include "CloseOnlyTitleBar.h"
+#include "FieldAccessible.h"
 #include "FormActivation.h"
 #include "ScreenFit.h"
 #include "WindowInput.h"
@@ -25,6 +26,8 @@ ChildWindow::ChildWindow(QWidget* mainWindow)
     AccessibleFactory::describe("ChildWindow", [](QObject* object) -> QAccessibleInterface* {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
     });
+    // The text fields of every window read their whole text.
+    FieldAccessible::describe();
 }
 
 void ChildWindow::openOverMainWindow()

@@ -3,16 +3,21 @@
 #include "CloseOnlyTitleBar.h"
 #include "FocusFramedButton.h"
 #include "RussianFileDetails.h"
+#include "ScreenFit.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpacerItem>
+#include <QStyle>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -66,8 +71,46 @@ constexpr int kTitleBarExtras = 120;
 // A message box has only a close button in its title bar, and is wide enough for the window manager to show
 // its whole caption; Qt sizes it by its text and buttons alone, so that a short text under a longer caption
 // would have the caption cut.
+// A text taller than the screen leaves room for (a long list of dates in a question) shows in a scrolled
+// area, so that the caption and the buttons stay on the screen.
+void scrollLongText(QMessageBox& box, const QWidget* parent)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const int index = grid && label ? grid->indexOf(label) : -1;
+    if (index < 0)
+        return;
+    const QSize room = ScreenFit::roomInside(parent);
+    const int scrollBar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
+    // Beside the text: the icon, the margins and the gaps, which leave the rest of the screen's width to it.
+    const int besideText = grid->totalSizeHint().width() - label->sizeHint().width();
+    const int textWidth =
+        std::max(std::min(label->sizeHint().width(), room.width() - besideText - 2 * scrollBar),
+                 10 * box.fontMetrics().averageCharWidth());
+    label->setWordWrap(true);
+    const int textHeight = label->heightForWidth(textWidth);
+    const int others = grid->totalSizeHint().height() - label->sizeHint().height();
+    // The box lays itself out only as it shows, with spacing and a line or two more than measured here.
+    const int slack = 3 * box.fontMetrics().lineSpacing();
+    const int budget = std::max(room.height() - others - slack, slack);
+    if (textHeight <= budget)
+        return;
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* area = new QScrollArea(&box);
+    area->setObjectName(QStringLiteral("MessageScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(label);
+    area->setFixedSize(textWidth + scrollBar, budget);
+    grid->addWidget(area, row, column, rows, columns);
+}
+
 int runMessageBox(QMessageBox& box)
 {
+    scrollLongText(box, box.parentWidget());
     box.setWindowFlags(CloseOnlyTitleBar::kWindowFlags);
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
@@ -81,6 +124,7 @@ int runMessageBox(QMessageBox& box)
         button->installEventFilter(frames);
     box.winId();
     CloseOnlyTitleBar::describeToWindowManager(&box);
+    ScreenFit::fitDialog(&box, box.parentWidget());
     return box.exec();
 }
 
@@ -97,6 +141,7 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogOptions& o
         dialog.selectFile(options.proposedName);
     dialog.setSizeGripEnabled(true);
     dialog.setProxyModel(new RussianFileDetails(&dialog));
+    ScreenFit::fitDialog(&dialog, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

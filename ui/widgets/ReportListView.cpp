@@ -1,8 +1,10 @@
 #include "ReportListView.h"
 
+#include "CurrentItemFocus.h"
 #include "DesignLook.h"
 #include "ItemFocusDelegate.h"
 #include "ReportCellDelegate.h"
+#include "RowReadingAccessible.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -12,6 +14,7 @@
 ReportListView::ReportListView(const QFont& font, QWidget* parent)
     : QTableView(parent)
 {
+    RowReadingAccessible::describe("ReportListView");
     setFont(font);
     setItemDelegate(new ReportCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -148,17 +151,8 @@ void ReportListView::paintEvent(QPaintEvent* event)
 // Tells a screen reader that the focus is on the current row, as Qt does when the current row changes.
 void ReportListView::announceCurrentRow()
 {
-    const QModelIndex current = currentIndex();
-    if (!QAccessible::isActive() || !hasFocus() || !current.isValid())
-        return;
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
-    QAccessibleInterface* cell = table ? table->cellAt(current.row(), current.column()) : nullptr;
-    if (!cell)
-        return;
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(list->indexOfChild(cell));
-    QAccessible::updateAccessibility(&focus);
+    if (QAccessible::isActive())
+        CurrentItemFocus::tell(this);
 }
 
 void ReportListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
