@@ -572,12 +572,12 @@ QString keptInterruptedWrite(const QString& target, const QString& copy, bool ke
                        "другая программа. Файл оставлен таким, каким его оставила она.\n")
             .arg(shown);
     if (kept)
-        return text + QStringLiteral("Список, который записывался, сохранён рядом, в файле «%1»; его можно "
-                                     "открыть через «Данные» → «Импорт списка».")
-                          .arg(QDir::toNativeSeparators(copy));
+        return text +
+               QStringLiteral("То, что записывалось, сохранено рядом, в файле «%1»; список игр из него "
+                              "можно открыть через «Данные» → «Импорт списка».")
+                   .arg(QDir::toNativeSeparators(copy));
     return text +
-           QStringLiteral("Список, который записывался, сохранить рядом не удалось; он остался в файле "
-                          "«%1».")
+           QStringLiteral("То, что записывалось, сохранить рядом не удалось; оно осталось в файле «%1».")
                .arg(QDir::toNativeSeparators(copy));
 }
 
