@@ -291,11 +291,12 @@ PendingWrite ListFile::startAppend(const GameList& list, std::span<const GameFie
 {
     if (isGuarded(boundListPath_))
         return PendingWrite::finished(refuseGuarded(boundListPath_));
+    ListWrite write = ownWrite(ListWrite::Kind::Append, boundListPath_, recordBytes(records), {});
     // After a torn tail the games would run into the fields of the last one; the file takes the list as
     // shown.
     if (!writer_.appendsAfterWholeGame(boundListPath_))
-        return startReplace(list, boundListPath_);
-    return writer_.submit(ownWrite(ListWrite::Kind::Append, boundListPath_, recordBytes(records), {}));
+        write.wholeList = ListFormat::serialize(list);
+    return writer_.submit(std::move(write));
 }
 
 PendingWrite ListFile::startClear()

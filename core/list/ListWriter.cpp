@@ -281,13 +281,17 @@ IoResult ListWriter::perform(const ListWrite& write)
             return IoResult::failure(writeFailureMessage(write.path, readFailureReason(reading)) +
                                      write.failureNote);
         }
-        if (endMark && *endMark <= appended.size())
-            appended.resize(*endMark);
-        else
-            cutAtTrailingSub(appended);
-        if (!appended.empty() && !endsWithLineEnd(appended))
-            appended += "\r\n";
-        appended += write.bytes;
+        if (!write.wholeList.empty()) {
+            appended = write.wholeList;
+        } else {
+            if (endMark && *endMark <= appended.size())
+                appended.resize(*endMark);
+            else
+                cutAtTrailingSub(appended);
+            if (!appended.empty() && !endsWithLineEnd(appended))
+                appended += "\r\n";
+            appended += write.bytes;
+        }
     }
     // The file that the last write replaced is let go, once what landed in it is kept.
     lookAtReplacedFiles(write.path);

@@ -37,6 +37,9 @@ struct ListWrite {
     Target target = Target::OwnFile;
     // Added to the message when the write fails.
     QString failureNote;
+    // For an append to a file whose list does not end right after a whole game: the whole list, which the
+    // file, still required to exist, takes instead.
+    std::string wholeList = {};
 };
 
 // What another program wrote to a list file while a write of ours replaced it; kept beside the list.

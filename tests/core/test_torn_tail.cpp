@@ -4,6 +4,7 @@
 #include "list/ListFormat.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,13 @@ TEST(TornTail, AnImportAndAnAddOverAnotherProgramsChangeWriteTheListAsShown)
         ASSERT_TRUE(f.document.add(kNewGame));
         EXPECT_EQ(readBytes(f.dataSav()), records({"A", "N"}));
         f.expectFileAsShown("written over");
+
+        // An add still needs the file: one that another program removed is not made anew.
+        ASSERT_TRUE(QFile::remove(f.dataSav()));
+        f.document.writeOverOutsideChange();
+        EXPECT_FALSE(f.document.add({"M", "RPG", "Normal", "01.02.2003", "1"}));
+        EXPECT_FALSE(QFile::exists(f.dataSav()));
+        EXPECT_EQ(titles(f.document.list()), (std::vector<Text>{"A", "N"}));
     }
 }
 
