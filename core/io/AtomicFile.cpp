@@ -454,10 +454,8 @@ IoResult AtomicFile::commitInPlace()
     const std::optional<std::string> fresh = readWhole(descriptor_);
     if (!fresh)
         return fail(SystemError::describe(errno));
-    if (!oldFileUnchanged(false))
-        keepWrittenMeanwhile();
     // A file that this user may write but not read has no old bytes to give back.
-    const std::optional<std::string> old = readWhole(old_);
+    std::optional<std::string> old = readWhole(old_);
     const std::string tail = InPlaceJournal::tail(fresh->size(), old, checked_.device, checked_.inode);
     int error = 0;
     if (!writeAll(descriptor_, tail, error))
@@ -469,6 +467,11 @@ IoResult AtomicFile::commitInPlace()
     if (!giveName(journal))
         return fail(SystemError::describe(errno));
     flushFolder(folder_);
+    // What another program wrote meanwhile is kept beside the file, and is what a failure puts back.
+    if (!oldFileUnchanged(false)) {
+        keepWrittenMeanwhile();
+        old = readWhole(old_);
+    }
     struct stat status {};
     if (overwriteInPlace(old_, *fresh, error) && ::fstat(old_, &status) == 0) {
         written_ = FileIdentity::of(status);

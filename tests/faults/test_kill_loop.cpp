@@ -381,9 +381,13 @@ TEST(KillLoop, ACutOffRewriteInPlaceNeverGoesOverWhatAnotherProgramWroteAfterThe
     ASSERT_TRUE(folder.isValid());
     const TwoLargestLists lists;
     const std::string contents[] = {ListFormat::serialize(lists.first), ListFormat::serialize(lists.second)};
-    std::string theirs;
-    for (const char* title : {"A", "B", "C", "D", "E", "F", "G"})
-        theirs += std::string(title) + "\r\nRPG\r\nHard\r\n01.01.2024\r\n1\r\n";
+    // The other program's two lists, written in turn, so that each differs from the one it writes over.
+    std::string theirLists[2];
+    for (const char* title : {"A", "B", "C", "D", "E", "F", "G"}) {
+        theirLists[0] += std::string(title) + "\r\nRPG\r\nHard\r\n01.01.2024\r\n1\r\n";
+        theirLists[1] += std::string(title) + "\r\nRPG\r\nEasy\r\n01.01.2024\r\n1\r\n";
+    }
+    std::string theirs = theirLists[0];
     const QString dataSav = QDir(folder.path()).filePath(QStringLiteral("Data.sav"));
     const QString link = QDir(folder.path()).filePath(QStringLiteral("backup.lu"));
     const QString journal = dataSav + QStringLiteral(".ludarium-journal");
@@ -417,6 +421,7 @@ TEST(KillLoop, ACutOffRewriteInPlaceNeverGoesOverWhatAnotherProgramWroteAfterThe
                       [&] {
                           const bool cutOff = QFile::exists(journal);
                           // As an editor that saves over the file does.
+                          theirs = theirs == theirLists[0] ? theirLists[1] : theirLists[0];
                           writeBytes(dataSav, theirs);
                           const QStringList told = finishInterruptedWrites(folder.path());
                           if (!cutOff) {
