@@ -221,10 +221,11 @@ std::optional<WrittenMeanwhile> ReplacedFile::writtenSince()
     struct stat status {};
     if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0)
         return std::nullopt;
-    // It has no name any more, which stamped its status change time: only its size and modification time
-    // tell.
+    // It has no name any more, which stamped its status change time, and a FAT stick shows its modification
+    // time rounded to two seconds once it has forgotten the exact one: only its size tells, as it does of the
+    // appends that a program holding the file open makes.
     const FileIdentity now = FileIdentity::of(status);
-    if (now.size == left_.size && now.modifiedNs == left_.modifiedNs)
+    if (now.size == left_.size)
         return std::nullopt;
     WrittenMeanwhile since = readWrittenSince(descriptor_, status, left_.size);
     left_ = now;

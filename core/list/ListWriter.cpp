@@ -166,12 +166,14 @@ bool ListWriter::changedOutside(const QString& path) const
 }
 
 // A new link, another owner or other rights move the status change time alone; so does an edit of the same
-// size whose modification time was put back. Only the bytes tell them apart.
+// size whose modification time was put back. A FAT stick keeps modification times to two seconds, which the
+// file system shows only once it has forgotten the exact time of our own write. Only the bytes tell them
+// apart.
 bool ListWriter::holdsTheSameBytes(const QString& path, const FileIdentity& known, std::size_t knownHash,
                                    const FileIdentity& now)
 {
     if (!known.exists || !now.exists || known.device != now.device || known.inode != now.inode ||
-        known.size != now.size || known.modifiedNs != now.modifiedNs)
+        known.size != now.size)
         return false;
     std::string bytes;
     return readRegularFile(path, bytes).ok() && std::hash<std::string_view>{}(bytes) == knownHash &&
