@@ -507,7 +507,7 @@ bool AtomicFile::oldFileUnchanged(bool unlinked) const
         return true;
     const FileIdentity now = FileIdentity::of(status);
     if (unlinked)
-        return now.size == checked_.size && now.modifiedNs == checked_.modifiedNs;
+        return now.size == checked_.size;
     return now == checked_;
 }
 

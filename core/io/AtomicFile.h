@@ -85,8 +85,9 @@ private:
     IoResult keepAttributes(const struct stat& old);
     bool giveName(const QByteArray& name);
     IoResult commitInPlace();
-    // Whether the old file is as open() found it. Once it lost its name only its size and modification time
-    // tell: the unlinking stamped its status change time.
+    // Whether the old file is as open() found it. Once it lost its name only its size tells: the unlinking
+    // stamped its status change time, and a file system that hides an open file under another name (FUSE)
+    // may stamp its modification time too.
     bool oldFileUnchanged(bool unlinked) const;
     bool keepFileThatReplacedTheOld();
     void keepWrittenMeanwhile();
