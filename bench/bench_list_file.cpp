@@ -63,7 +63,8 @@ struct LargestListFile {
 
     LargestListFile()
     {
-        writeFileAtomically(listFile.primaryListPath(), bytes);
+        if (!writeFileAtomically(listFile.primaryListPath(), bytes))
+            std::abort();
         listFile.LoadListFile(list);
     }
 };
@@ -123,8 +124,12 @@ void BM_AtomicWriteOfTheSameBytes(benchmark::State& state)
 {
     auto& f = fixture();
     const QString path = f.folder.filePath(QStringLiteral("plain.lu"));
-    for (auto _ : state)
-        writeFileAtomically(path, f.bytes);
+    for (auto _ : state) {
+        if (!writeFileAtomically(path, f.bytes)) {
+            state.SkipWithError("the write failed");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_AtomicWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
 
@@ -149,8 +154,12 @@ BENCHMARK(BM_SerializeLargest)->Arg(0)->Arg(1)->ArgName("sorted")->Unit(benchmar
 void BM_RewriteListFile(benchmark::State& state)
 {
     auto& f = fixture();
-    for (auto _ : state)
-        f.listFile.RewriteListFile(f.list);
+    for (auto _ : state) {
+        if (!f.listFile.RewriteListFile(f.list)) {
+            state.SkipWithError("the rewrite failed");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_RewriteListFile)->Unit(benchmark::kMillisecond);
 
@@ -160,10 +169,14 @@ void BM_AppendListRecord(benchmark::State& state)
     const GameFields game = {"A new game", "RPG", "Normal", "01.02.2003", "2"};
     for (auto _ : state) {
         state.PauseTiming();
-        writeFileAtomically(f.listFile.boundListPath(), f.bytes);
+        if (!writeFileAtomically(f.listFile.boundListPath(), f.bytes))
+            std::abort();
         f.listFile.writeOverOutsideChange();
         state.ResumeTiming();
-        f.listFile.AppendListRecord(game);
+        if (!f.listFile.AppendListRecord(game)) {
+            state.SkipWithError("the append failed");
+            break;
+        }
     }
 }
 BENCHMARK(BM_AppendListRecord)->Unit(benchmark::kMillisecond);

@@ -27,7 +27,10 @@ void BM_BackgroundRewriteOfTheLargestList(benchmark::State& state)
         return;
     }
     ListFile listFile(folder.path());
-    writeFileAtomically(listFile.primaryListPath(), realisticListBytes());
+    if (!writeFileAtomically(listFile.primaryListPath(), realisticListBytes())) {
+        state.SkipWithError("the list could not be written");
+        return;
+    }
     GameList list;
     listFile.LoadListFile(list);
     bool failed = false;
@@ -36,7 +39,10 @@ void BM_BackgroundRewriteOfTheLargestList(benchmark::State& state)
     Clock::duration windowWaits{};
     for (auto _ : state) {
         const auto started = Clock::now();
-        listFile.RewriteListFile(list);
+        if (!listFile.RewriteListFile(list)) {
+            state.SkipWithError("the rewrite failed");
+            break;
+        }
         const auto handedOver = Clock::now();
         listFile.writer().waitUntilWritten();
         const auto onDisk = Clock::now();

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <span>
 
@@ -76,8 +77,11 @@ public:
     // instead when the file's list does not end right after a whole game (a torn tail).
     PendingWrite startAppend(const GameList& list, std::span<const GameFields> records);
     PendingWrite startClear();
-    // How many writes of the list's own files were handed to the writer so far.
-    std::uint64_t writesStarted() const { return writesStarted_; }
+    // The bytes given, whole, to path, the bound file or the one that it was bound to before: what a file
+    // held is put back exactly, also what follows its end mark.
+    PendingWrite startRestore(const QString& path, std::string bytes);
+    // How many writes of the file at path were handed to the writer so far.
+    std::uint64_t writesStarted(const QString& path) const;
 
     bool isGuarded(const QString& path) const;
 
@@ -98,6 +102,6 @@ private:
     QString workingListPath_;
     QString boundListPath_;
     std::set<QString> guarded_;
-    std::uint64_t writesStarted_ = 0;
+    std::map<QString, std::uint64_t> writesStarted_;
     ListWriter writer_;
 };

@@ -144,9 +144,8 @@ void ListWriter::remember(const QString& path, const FileIdentity& identity)
     contentHashes_.erase(path);
 }
 
-void ListWriter::rememberContent(const QString& path, std::string_view bytes)
+void ListWriter::rememberContent(const QString& path, std::uint64_t hash)
 {
-    const std::size_t hash = std::hash<std::string_view>{}(bytes);
     const std::lock_guard lock(mutex_);
     contentHashes_[path] = hash;
 }
@@ -169,14 +168,14 @@ bool ListWriter::changedOutside(const QString& path) const
 // size whose modification time was put back. A FAT stick keeps modification times to two seconds, which the
 // file system shows only once it has forgotten the exact time of our own write. Only the bytes tell them
 // apart.
-bool ListWriter::holdsTheSameBytes(const QString& path, const FileIdentity& known, std::size_t knownHash,
+bool ListWriter::holdsTheSameBytes(const QString& path, const FileIdentity& known, std::uint64_t knownHash,
                                    const FileIdentity& now)
 {
     if (!known.exists || !now.exists || known.device != now.device || known.inode != now.inode ||
         known.size != now.size)
         return false;
     std::string bytes;
-    return readRegularFile(path, bytes).ok() && std::hash<std::string_view>{}(bytes) == knownHash &&
+    return readRegularFile(path, bytes).ok() && contentHash(bytes) == knownHash &&
            FileIdentity::ofPath(path) == now;
 }
 
@@ -239,19 +238,22 @@ void ListWriter::run()
         busy_ = true;
         lock.unlock();
         IoResult result = perform(pending.write);
-        if (pending.result) {
-            pending.result->set_value(std::move(result));
-            lock.lock();
-            if (onWritten_)
-                onWritten_();
-            lock.unlock();
-        } else if (!result && onFailure_) {
+        if (!pending.result && !result && onFailure_)
             onFailure_(result.error);
-        }
         lock.lock();
+        // The writer is idle again in the same instant that the result can be seen: whoever collects it and
+        // then asks whether the file changed elsewhere gets a true answer, not the one for a write under way.
         busy_ = false;
+        if (pending.result)
+            pending.result->set_value(std::move(result));
         if (queue_.empty())
             drained_.notify_all();
+        if (pending.result && onWritten_) {
+            const WrittenHandler onWritten = onWritten_;
+            lock.unlock();
+            onWritten();
+            lock.lock();
+        }
     }
 }
 
@@ -259,7 +261,7 @@ IoResult ListWriter::perform(const ListWrite& write)
 {
     std::optional<FileIdentity> expected;
     std::optional<std::size_t> endMark;
-    std::optional<std::size_t> knownHash;
+    std::optional<std::uint64_t> knownHash;
     if (write.target == ListWrite::Target::OwnFile) {
         const std::lock_guard lock(mutex_);
         if (const auto known = known_.find(write.path); known != known_.end())
@@ -313,7 +315,7 @@ IoResult ListWriter::perform(const ListWrite& write)
         result.error += write.failureNote;
         return result;
     }
-    const std::size_t hash = std::hash<std::string_view>{}(bytes);
+    const std::uint64_t hash = contentHash(bytes);
     {
         const std::lock_guard lock(mutex_);
         known_[write.path] = file.written();

@@ -81,7 +81,8 @@ public:
     // file whether told or not.
     void onOutsideWrite(OutsideWriteHandler handler) { onOutsideWrite_ = std::move(handler); }
 
-    // Told on the writing thread whenever a submitted write has ended, so that its result can be collected.
+    // Told on the writing thread whenever a submitted write has ended, once its result can be collected and
+    // the writer counts as idle (unless more writes wait).
     void setWrittenHandler(WrittenHandler onWritten);
 
     // In the background, queues the write and returns at once; otherwise writes and returns the result.
@@ -95,10 +96,10 @@ public:
 
     // What the file at path was when it was last read; each write of ours updates it.
     void remember(const QString& path, const FileIdentity& identity);
-    // The bytes just read from the file at path, kept as a hash after remember(): a later change of the
-    // file's status change time alone, such as a new link, owner or rights, is then no change while the bytes
-    // are the same.
-    void rememberContent(const QString& path, std::string_view bytes);
+    // The content hash of the bytes just read from the file at path, kept after remember(): a later change of
+    // the file's status change time alone, such as a new link, owner or rights, is then no change while the
+    // bytes are the same.
+    void rememberContent(const QString& path, std::uint64_t hash);
     // Whether another program changed the file since we last read or wrote it. Unknown while a write of ours
     // is under way (the writer checks before it writes), and for a file that was never read.
     bool changedOutside(const QString& path) const;
@@ -137,7 +138,7 @@ private:
     // path, whose next write is about to replace the file again.
     void lookAtReplacedFiles(const std::optional<QString>& path);
     std::optional<Clock::time_point> endOfWatch() const;
-    static bool holdsTheSameBytes(const QString& path, const FileIdentity& known, std::size_t knownHash,
+    static bool holdsTheSameBytes(const QString& path, const FileIdentity& known, std::uint64_t knownHash,
                                   const FileIdentity& now);
     void keepOutsideWrite(const QString& path, const WrittenMeanwhile& meanwhile,
                           OutsideWriteTime time) const;
@@ -156,7 +157,7 @@ private:
     std::map<QString, std::size_t> endMarks_;
     // Files whose list does not end right after a whole game.
     std::set<QString> tornTails_;
-    std::map<QString, std::size_t> contentHashes_;
+    std::map<QString, std::uint64_t> contentHashes_;
     // Only ever taken alone or after mutex_.
     mutable std::mutex watchMutex_;
     std::vector<Watched> watched_;

@@ -95,7 +95,7 @@ TEST_F(EndMarkTest, GoingOnKeepsAFullCopyAndThenWritesTheGamesShown)
     EXPECT_FALSE(listFile.isGuarded(path("Data.sav")));
 
     list.select(1);
-    list.removeSelected();
+    list.remove(*list.selectedIndex());
     ASSERT_TRUE(listFile.RewriteListFile(list));
     EXPECT_EQ(readBytes(path("Data.sav")), records({"A", "C"}));
     EXPECT_EQ(readBytes(loaded.fullCopyPath), bytes) << "the copy stays as it was";

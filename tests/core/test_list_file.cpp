@@ -211,7 +211,7 @@ TEST_F(ListFileTest, RewriteRenumbersTheList)
     for (const char* title : {"A", "B", "C", "D"})
         list.append(list.count() + 1, {title, "", "", "", ""});
     list.select(1);
-    list.removeSelected();
+    list.remove(*list.selectedIndex());
     ASSERT_TRUE(listFile.RewriteListFile(list));
     EXPECT_EQ(list.position(2), 3u);
     EXPECT_EQ(readBytes(path("Data.sav")), "A\r\n\r\n\r\n\r\n\r\nC\r\n\r\n\r\n\r\n\r\nD\r\n\r\n\r\n\r\n\r\n");

@@ -60,7 +60,7 @@ protected:
     IoResult deleteFirst()
     {
         list.select(0);
-        list.removeSelected();
+        list.remove(*list.selectedIndex());
         return listFile.RewriteListFile(list);
     }
 

@@ -278,7 +278,8 @@ bool rewriteInTheBackground(const QString& dataSav, const std::string& bytes)
     bool failed = false;
     writer.runInBackground([&failed](const QString&) { failed = true; });
     writer.remember(dataSav, FileIdentity::ofPath(dataSav));
-    writer.queue({ListWrite::Kind::Replace, dataSav, bytes, ListWrite::Target::OwnFile, {}});
+    if (!writer.queue({ListWrite::Kind::Replace, dataSav, bytes, ListWrite::Target::OwnFile, {}}))
+        return false;
     writer.waitUntilWritten();
     return !failed;
 }

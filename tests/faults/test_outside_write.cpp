@@ -180,7 +180,7 @@ TEST(OutsideWrite, WhatAnotherProgramWritesDuringOurWriteIsKeptAndToldAtOnce)
         switch (c.ours) {
         case Ours::Delete:
             list.select(0);
-            list.removeSelected();
+            list.remove(0);
             ASSERT_TRUE(listFile.RewriteListFile(list)) << c.name;
             expected = records({"Quake", "Thief"});
             break;
