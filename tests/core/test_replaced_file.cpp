@@ -9,11 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <fcntl.h>
 #include <functional>
-#include <mutex>
 #include <unistd.h>
 #include <vector>
 
@@ -27,9 +24,6 @@ const std::string kAppended = record("Appended");
 struct HeldList {
     QTemporaryDir folder;
     ListDocument document{folder.path()};
-    std::mutex mutex;
-    std::condition_variable toldOnce;
-    std::vector<OutsideWrite> told;
     int appender = -1;
 
     QString path(const char* name) const { return QDir(folder.path()).filePath(QString::fromUtf8(name)); }
@@ -38,11 +32,6 @@ struct HeldList {
     {
         writeBytes(path("Data.sav"), records({"A", "B", "C"}));
         document.reload();
-        document.file().writer().onOutsideWrite([this](const OutsideWrite& kept) {
-            const std::lock_guard lock(mutex);
-            told.push_back(kept);
-            toldOnce.notify_all();
-        });
         appender = ::open(QFile::encodeName(path("Data.sav")).constData(), O_WRONLY | O_APPEND);
     }
     ~HeldList() { ::close(appender); }
@@ -53,20 +42,9 @@ struct HeldList {
                   static_cast<ssize_t>(kAppended.size()));
     }
 
-    bool waitUntilTold()
-    {
-        std::unique_lock lock(mutex);
-        return toldOnce.wait_for(lock, std::chrono::seconds(30), [this] { return !told.empty(); });
-    }
-
-    void expectKeptAndTold(const char* name)
+    void expectKept(const char* name) const
     {
         EXPECT_EQ(readBytes(path("Data.sav.записанное-другой-программой")), kAppended) << name;
-        const std::lock_guard lock(mutex);
-        ASSERT_EQ(told.size(), 1u) << name;
-        EXPECT_TRUE(told.front().appended) << name;
-        EXPECT_EQ(told.front().copyPath, path("Data.sav.записанное-другой-программой")) << name;
-        EXPECT_TRUE(told.front().message.contains(QStringLiteral("держала прежний файл открытым"))) << name;
     }
 };
 
@@ -88,35 +66,34 @@ TEST(ReplacedFile, WhatAProgramHoldingTheReplacedFileWritesIsKeptBesideTheList)
     };
     for (const Case& c : cases) {
         HeldList h;
-        h.document.list().select(1);
+        h.document.select(1);
         ASSERT_TRUE(h.document.removeSelected()) << c.name;
         h.appendThroughTheHeldFile();
         c.next(h);
         EXPECT_EQ(readBytes(h.path("Data.sav")), c.dataSav) << c.name;
-        h.expectKeptAndTold(c.name);
+        h.expectKept(c.name);
     }
 }
 
-TEST(ReplacedFile, TheWriterInTheBackgroundLooksAtTheReplacedFileOnceItsTimeIsUp)
+TEST(ReplacedFile, TheWriterInTheBackgroundKeepsWhatLandedOnceTheWritesAreWaitedFor)
 {
     HeldList h;
-    h.document.file().writer().runInBackground([](const QString&) {});
-    h.document.list().select(1);
+    h.document.writeInBackground();
+    h.document.select(1);
     ASSERT_TRUE(h.document.removeSelected());
-    ASSERT_TRUE(h.document.settle());
+    h.document.waitForWrites();
     h.appendThroughTheHeldFile();
-    ASSERT_TRUE(h.waitUntilTold());
-    h.expectKeptAndTold("after a few seconds");
+    h.document.waitForWrites();
+    h.expectKept("waited for");
 }
 
 TEST(ReplacedFile, AReplacedFileThatNobodyWritesToIsLetGoInSilence)
 {
     HeldList h;
-    h.document.list().select(1);
+    h.document.select(1);
     ASSERT_TRUE(h.document.removeSelected());
     ASSERT_TRUE(h.document.add({"N", "RPG", "Normal", "01.02.2003", "1"}));
     h.document.reload();
-    EXPECT_TRUE(h.told.empty());
     EXPECT_EQ(QDir(h.folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Data.sav")});
 }

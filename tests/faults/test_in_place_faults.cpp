@@ -123,7 +123,7 @@ TEST(InPlaceFaults, AFailedRewriteInPlaceLeavesTheOldListInTheFileAndOnTheScreen
     };
     for (const Case& c : cases) {
         HardLinkedList f;
-        f.document.list().select(1);
+        f.document.select(1);
         armed = c.fault;
         const IoResult result = f.document.removeSelected();
         armed.reset();

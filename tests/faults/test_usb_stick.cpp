@@ -99,13 +99,13 @@ TEST(UsbStick, EveryChangeOfAListOnFatIsWrittenWhole)
         document.reload();
         ASSERT_TRUE(document.add({"D", "RPG", "Normal", "01.02.2003", "1"}));
         EXPECT_EQ(readBytes(stick.path("Data.sav")), records({"A", "B", "C", "D"}));
-        document.list().select(1);
+        document.select(1);
         ASSERT_TRUE(document.removeSelected());
         EXPECT_EQ(readBytes(stick.path("Data.sav")), records({"A", "C", "D"}));
         ASSERT_TRUE(document.undo());
         EXPECT_EQ(readBytes(stick.path("Data.sav")), records({"A", "B", "C", "D"}));
         ASSERT_TRUE(document.sort(Field::Title));
-        document.list().select(1);
+        document.select(1);
         ASSERT_TRUE(document.moveSelected(ListDocument::MoveDirection::Down));
         EXPECT_EQ(readBytes(stick.path("Data.sav")), records({"A", "C", "B", "D"}));
         ASSERT_TRUE(document.clear());
