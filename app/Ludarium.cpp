@@ -37,9 +37,9 @@ int Ludarium(int argc, char* argv[])
         return 0;
     files.createFolder();
     // Only this copy writes here: whatever a killed writer left is cleaned up before the list is read.
-    finishInterruptedWrites(files.folder);
-    finishInterruptedWritesBeside(files.dataSav());
-    finishInterruptedWritesBeside(files.configSav());
+    const QStringList interrupted = finishInterruptedWrites(files.folder) +
+                                    finishInterruptedWritesBeside(files.dataSav()) +
+                                    finishInterruptedWritesBeside(files.configSav());
 
     QApplication application(argc, argv);
     ApplicationSetup::apply(application);
@@ -61,6 +61,13 @@ int Ludarium(int argc, char* argv[])
             (QStringLiteral("Ludarium: ") + files.notice + QLatin1Char('\n')).toLocal8Bit().constData(),
             stderr);
         dialogs.tell(nullptr, QStringLiteral("Где хранится список"), files.notice, MessageIcon::Warning);
+    }
+
+    // A write cut off by a kill whose file another program wrote since: its list was kept beside the file.
+    for (const QString& message : interrupted) {
+        std::fputs((QStringLiteral("Ludarium: ") + message + QLatin1Char('\n')).toLocal8Bit().constData(),
+                   stderr);
+        dialogs.tell(nullptr, QStringLiteral("Прерванная запись"), message, MessageIcon::Warning);
     }
 
     // The main window first, loading Data.sav; the other windows after it, hidden until it opens them; the

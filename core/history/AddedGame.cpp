@@ -23,7 +23,7 @@ void AddedGame::applyBackward(GameList& list)
     list.remove(list.count() - 1);
 }
 
-PendingWrite AddedGame::writeForward(GameList&, ListFile& file)
+PendingWrite AddedGame::writeForward(GameList& list, ListFile& file)
 {
-    return file.startAppend({&fields_, 1});
+    return file.startAppend(list, {&fields_, 1});
 }

@@ -2,7 +2,8 @@
 
 #include "history/ListStep.h"
 
-// A game added at the end of the list; the file takes it as one appended record.
+// A game added at the end of the list; the file takes it as one appended record, or as the whole list when
+// its last game is torn.
 class AddedGame final : public ListStep {
 public:
     explicit AddedGame(GameFields fields);

@@ -25,7 +25,7 @@ void ImportedGames::applyBackward(GameList& list)
         list.remove(list.count() - 1);
 }
 
-PendingWrite ImportedGames::writeForward(GameList&, ListFile& file)
+PendingWrite ImportedGames::writeForward(GameList& list, ListFile& file)
 {
-    return file.startAppend(games_);
+    return file.startAppend(list, games_);
 }

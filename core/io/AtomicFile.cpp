@@ -1,5 +1,7 @@
 #include "io/AtomicFile.h"
 
+#include "io/FreeName.h"
+#include "io/InPlaceJournal.h"
 #include "io/RegularFile.h"
 #include "io/SystemError.h"
 
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
@@ -97,44 +100,137 @@ bool writeAll(int descriptor, std::string_view bytes, int& error)
     return true;
 }
 
-// Copies all of from over the beginning of to, cuts to there and flushes it: the rewrite in place.
-bool copyInPlace(int from, int to, int& error)
+// Whether an overwrite that could not be flushed to the disk failed: the rewrite does, while putting old
+// bytes back after a failure counts as done once the file reads as them.
+enum class Flush { Required, Tried };
+
+// Writes bytes over the beginning of the file, cuts it there and flushes it: the rewrite in place.
+bool overwriteInPlace(int file, std::string_view bytes, int& error, Flush flush = Flush::Required)
 {
-    if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t written =
+            ::pwrite(file, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error = written < 0 ? errno : ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    if (::ftruncate(file, static_cast<off_t>(bytes.size())) != 0) {
         error = errno;
         return false;
     }
-    std::string buffer(1024 * 1024, '\0');
-    off_t total = 0;
-    for (;;) {
-        const ssize_t got = ::read(from, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            error = errno;
-            return false;
-        }
-        if (got == 0)
-            break;
-        if (!writeAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(got)), error))
-            return false;
-        total += got;
-    }
-    if (::ftruncate(to, total) != 0 || ::fsync(to) != 0) {
+    if (::fsync(file) != 0 && flush == Flush::Required) {
         error = errno;
         return false;
     }
     return true;
 }
 
+// All of an open file's bytes, read from its start; nothing when it cannot be read.
+std::optional<std::string> readWhole(int file)
+{
+    struct stat status {};
+    if (::fstat(file, &status) != 0)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() + 4096);
+        const ssize_t got =
+            ::pread(file, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
 // Attributes that this user may not set (security.*, trusted.*), or that the file system does not hold, stay
 // behind; any other failure stops the write.
 bool mayLeaveAttribute(int error)
 {
-    return error == EPERM || error == EACCES || error == ENOTSUP || error == EOPNOTSUPP;
+    return error == EPERM || error == EACCES || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// A file system without owners or modes (FAT, exFAT, NTFS through FUSE, as on a USB stick) refuses to set
+// them, or has no way to: there is nothing of that kind to keep.
+bool lacksOwnersAndModes(int error)
+{
+    return error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
+// What another program wrote to a file of size before that is now as status tells: the bytes it added at the
+// end, or else the whole file.
+WrittenMeanwhile readWrittenSince(int descriptor, const struct stat& status, std::int64_t before)
+{
+    WrittenMeanwhile meanwhile;
+    meanwhile.appended = status.st_size > before;
+    const off_t from = meanwhile.appended ? static_cast<off_t>(before) : 0;
+    meanwhile.bytes.resize(static_cast<std::size_t>(status.st_size - from));
+    std::size_t filled = 0;
+    // A file open for writing only gives nothing, and what was read before a failure is kept.
+    while (filled < meanwhile.bytes.size()) {
+        const ssize_t got = ::pread(descriptor, meanwhile.bytes.data() + filled,
+                                    meanwhile.bytes.size() - filled, from + static_cast<off_t>(filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    meanwhile.bytes.resize(filled);
+    return meanwhile;
 }
 
 } // namespace
+
+ReplacedFile::ReplacedFile(int descriptor, const FileIdentity& left)
+    : descriptor_(descriptor)
+    , left_(left)
+{}
+
+ReplacedFile::~ReplacedFile()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+ReplacedFile::ReplacedFile(ReplacedFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1))
+    , left_(other.left_)
+{}
+
+ReplacedFile& ReplacedFile::operator=(ReplacedFile&& other) noexcept
+{
+    std::swap(descriptor_, other.descriptor_);
+    std::swap(left_, other.left_);
+    return *this;
+}
+
+std::optional<WrittenMeanwhile> ReplacedFile::writtenSince()
+{
+    struct stat status {};
+    if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0)
+        return std::nullopt;
+    // It has no name any more, which stamped its status change time, and a FAT stick shows its modification
+    // time rounded to two seconds once it has forgotten the exact one: only its size tells, as it does of the
+    // appends that a program holding the file open makes.
+    const FileIdentity now = FileIdentity::of(status);
+    if (now.size == left_.size)
+        return std::nullopt;
+    WrittenMeanwhile since = readWrittenSince(descriptor_, status, left_.size);
+    left_ = now;
+    return since;
+}
 
 QString writeFailureMessage(const QString& path, const QString& reason)
 {
@@ -229,14 +325,24 @@ IoResult AtomicFile::createNewFile(bool targetExists)
 IoResult AtomicFile::keepAttributes(const struct stat& old)
 {
     // The owner only root may give away; the group any member of it. What may not be kept stays the writer's.
-    if (::fchown(descriptor_, old.st_uid, old.st_gid) != 0) {
-        if (errno != EPERM)
+    // An owner that this user namespace cannot name (EINVAL) is no owner to give either.
+    if (::fchown(descriptor_, old.st_uid, old.st_gid) != 0 && !lacksOwnersAndModes(errno)) {
+        if (errno != EPERM && errno != EINVAL)
             return fail(SystemError::describe(errno));
-        if (::fchown(descriptor_, static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM)
+        if (::fchown(descriptor_, static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM &&
+            errno != EINVAL && !lacksOwnersAndModes(errno))
             return fail(SystemError::describe(errno));
     }
-    if (::fchmod(descriptor_, old.st_mode & 07777) != 0)
-        return fail(SystemError::describe(errno));
+    if (::fchmod(descriptor_, old.st_mode & 07777) != 0) {
+        const int error = errno;
+        // The kernel's FAT answers EPERM where it cannot store a mode: the new file is fine as long as it
+        // grants nobody more than the old one did.
+        struct stat created {};
+        const bool noWider =
+            ::fstat(descriptor_, &created) == 0 && (created.st_mode & 07777 & ~old.st_mode) == 0;
+        if (!lacksOwnersAndModes(error) && !(error == EPERM && noWider))
+            return fail(SystemError::describe(error));
+    }
 
     // Every extended attribute, system.posix_acl_access (the ACL) among them.
     const ssize_t listSize = ::flistxattr(old_, nullptr, 0);
@@ -296,11 +402,11 @@ bool AtomicFile::giveName(const QByteArray& name)
 
 IoResult AtomicFile::commit()
 {
+    if (inPlace_)
+        return commitInPlace();
     // On the disk before it gets a name, so that the name never points at a file whose bytes are not there.
     if (::fsync(descriptor_) != 0)
         return fail(SystemError::describe(errno));
-    if (inPlace_)
-        return commitInPlace();
     for (int attempt = 0; temporary_.isEmpty(); ++attempt) {
         if (!giveName(newFileName(target_)) && (errno != EEXIST || attempt == 100))
             return fail(SystemError::describe(errno));
@@ -335,37 +441,63 @@ IoResult AtomicFile::commit()
     struct stat status {};
     if (::fstat(descriptor_, &status) == 0)
         written_ = FileIdentity::of(status);
+    if (old_ >= 0 && ::fstat(old_, &status) == 0)
+        replaced_.emplace(std::exchange(old_, -1), FileIdentity::of(status));
     discard();
     return IoResult::success();
 }
 
-// A file with several names is overwritten where it is. First the new bytes are given a name of their own and
-// that name is flushed: should the overwrite be cut off, the next start finishes it from this full copy.
+// A file with several names is overwritten where it is. First the new bytes are given a name of their own,
+// with the old bytes after them, and that name is flushed: should the overwrite be cut off, the next start
+// finishes it from this full copy. Should it fail, the old bytes go back at once.
 IoResult AtomicFile::commitInPlace()
 {
+    const std::optional<std::string> fresh = readWhole(descriptor_);
+    if (!fresh)
+        return fail(SystemError::describe(errno));
+    // A file that this user may write but not read has no old bytes to give back.
+    std::optional<std::string> old = readWhole(old_);
+    const std::string tail = InPlaceJournal::tail(fresh->size(), old, checked_.device, checked_.inode);
+    int error = 0;
+    if (!writeAll(descriptor_, tail, error))
+        return fail(SystemError::describe(error));
+    if (::fsync(descriptor_) != 0)
+        return fail(SystemError::describe(errno));
     const QByteArray journal = target_ + kJournalMark;
     ::unlink(journal.constData());
     if (!giveName(journal))
         return fail(SystemError::describe(errno));
     flushFolder(folder_);
-    if (!oldFileUnchanged(false))
+    // What another program wrote meanwhile is kept beside the file, and is what a failure puts back.
+    if (!oldFileUnchanged(false)) {
         keepWrittenMeanwhile();
-    int error = 0;
-    struct stat status {};
-    if (!copyInPlace(descriptor_, old_, error) || ::fstat(old_, &status) != 0) {
-        // The file may be cut part-way; the full copy stays for the next start to finish the write.
-        const QString reason = SystemError::describe(error ? error : errno);
-        temporary_.clear();
-        discard();
-        return IoResult::failure(writeFailureMessage(
-            path_, reason + QStringLiteral("\nПолная копия нового содержимого сохранена в файле «%1»; "
-                                           "программа допишет её при следующем запуске.")
-                                .arg(QDir::toNativeSeparators(QFile::decodeName(journal)))));
+        old = readWhole(old_);
     }
-    written_ = FileIdentity::of(status);
+    struct stat status {};
+    if (overwriteInPlace(old_, *fresh, error) && ::fstat(old_, &status) == 0) {
+        written_ = FileIdentity::of(status);
+        discard();
+        flushFolder(folder_);
+        return IoResult::success();
+    }
+    const QString reason = SystemError::describe(error ? error : errno);
+    int restoreError = 0;
+    if (old && overwriteInPlace(old_, *old, restoreError, Flush::Tried) && ::fstat(old_, &status) == 0) {
+        // The file holds its old bytes again, under a new modification time that is ours, not another
+        // program's.
+        restored_ = FileIdentity::of(status);
+        discard();
+        flushFolder(folder_);
+        return IoResult::failure(writeFailureMessage(path_, reason));
+    }
+    // The file may be cut part-way; the full copy stays for the next start to finish the write.
+    temporary_.clear();
     discard();
-    flushFolder(folder_);
-    return IoResult::success();
+    return IoResult::failure(writeFailureMessage(
+        path_, reason + QStringLiteral("\nПрежнее содержимое вернуть в файл тоже не удалось. Полная копия "
+                                       "нового содержимого сохранена в файле «%1»; программа допишет её при "
+                                       "следующем запуске.")
+                            .arg(QDir::toNativeSeparators(QFile::decodeName(journal)))));
 }
 
 bool AtomicFile::oldFileUnchanged(bool unlinked) const
@@ -375,7 +507,7 @@ bool AtomicFile::oldFileUnchanged(bool unlinked) const
         return true;
     const FileIdentity now = FileIdentity::of(status);
     if (unlinked)
-        return now.size == checked_.size && now.modifiedNs == checked_.modifiedNs;
+        return now.size == checked_.size;
     return now == checked_;
 }
 
@@ -397,25 +529,8 @@ bool AtomicFile::keepFileThatReplacedTheOld()
 void AtomicFile::keepWrittenMeanwhile()
 {
     struct stat status {};
-    if (::fstat(old_, &status) != 0)
-        return;
-    WrittenMeanwhile meanwhile;
-    meanwhile.appended = status.st_size > checked_.size;
-    const off_t from = meanwhile.appended ? static_cast<off_t>(checked_.size) : 0;
-    meanwhile.bytes.resize(static_cast<std::size_t>(status.st_size - from));
-    std::size_t filled = 0;
-    // A file open for writing only gives nothing, and what was read before a failure is kept.
-    while (filled < meanwhile.bytes.size()) {
-        const ssize_t got = ::pread(old_, meanwhile.bytes.data() + filled, meanwhile.bytes.size() - filled,
-                                    from + static_cast<off_t>(filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
-    meanwhile.bytes.resize(filled);
-    meanwhile_ = std::move(meanwhile);
+    if (::fstat(old_, &status) == 0)
+        meanwhile_ = readWrittenSince(old_, status, checked_.size);
 }
 
 IoResult AtomicFile::fail(const QString& reason)
@@ -453,15 +568,76 @@ IoResult writeFileAtomically(const QString& path, std::string_view bytes)
 
 namespace {
 
+QString keptInterruptedWrite(const QString& target, const QString& copy, bool kept)
+{
+    const QString shown = QDir::toNativeSeparators(target);
+    const QString text =
+        QStringLiteral("Запись файла «%1» была прервана, а после этого файл изменила или удалила "
+                       "другая программа. Файл оставлен таким, каким его оставила она.\n")
+            .arg(shown);
+    if (kept)
+        return text +
+               QStringLiteral("То, что записывалось, сохранено рядом, в файле «%1»; список игр из него "
+                              "можно открыть через «Данные» → «Импорт списка».")
+                   .arg(QDir::toNativeSeparators(copy));
+    return text +
+           QStringLiteral("То, что записывалось, сохранить рядом не удалось; оно осталось в файле «%1».")
+               .arg(QDir::toNativeSeparators(copy));
+}
+
+// A rewrite in place that was cut off is finished from its journal while the file is as the cut left it.
+// Otherwise another program wrote, replaced or removed the file since: its file stays, and the list that was
+// being written is kept beside it.
+std::optional<QString> finishInPlace(const QString& journalPath, const QString& targetPath)
+{
+    const QByteArray journal = QFile::encodeName(journalPath);
+    const QByteArray target = QFile::encodeName(targetPath);
+    std::string journalBytes;
+    // A journal that cannot be read stays, so that nothing of it is lost.
+    if (!readRegularFile(journalPath, journalBytes).ok())
+        return std::nullopt;
+    const std::optional<InPlaceJournal::Contents> contents = InPlaceJournal::decode(journalBytes);
+    const int file = ::open(target.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    std::optional<std::string> bytes;
+    if (file >= 0 && ::fstat(file, &status) == 0 && S_ISREG(status.st_mode))
+        bytes = readWhole(file);
+    if (file < 0 && errno != ENOENT)
+        return std::nullopt;
+    const bool asTheCutLeftIt = contents && bytes && status.st_dev == contents->device &&
+                                status.st_ino == contents->inode &&
+                                InPlaceJournal::leftByACutOverwrite(*contents, *bytes);
+    int error = 0;
+    if (asTheCutLeftIt) {
+        const bool finished = overwriteInPlace(file, contents->newBytes, error);
+        ::close(file);
+        if (!finished)
+            return std::nullopt;
+        ::unlink(journal.constData());
+        flushFolder(QFile::encodeName(QFileInfo(journalPath).absolutePath()));
+        return QString();
+    }
+    if (file >= 0)
+        ::close(file);
+    // A journal that no writer of ours could have left is kept whole.
+    const std::string_view list = contents ? contents->newBytes : std::string_view(journalBytes);
+    const QString copy = freeNameBeside(targetPath, QStringLiteral(".прерванная-запись"));
+    if (!writeFileAtomically(copy, list))
+        return keptInterruptedWrite(targetPath, journalPath, false);
+    ::unlink(journal.constData());
+    flushFolder(QFile::encodeName(QFileInfo(journalPath).absolutePath()));
+    return keptInterruptedWrite(targetPath, copy, true);
+}
+
 // Finishes or removes what killed writers left in the folder: of every file, or only of the file of that
 // name.
-void finishLeftovers(const QString& folder, const QString& only)
+QStringList finishLeftovers(const QString& folder, const QString& only)
 {
     const QString names = only.isEmpty() ? QStringLiteral(".+") : QRegularExpression::escape(only);
     const QRegularExpression newFile(QStringLiteral("^%1\\.ludarium-new-[A-Za-z0-9]{6}$").arg(names));
     const QRegularExpression journal(QStringLiteral("^(%1)\\.ludarium-journal$").arg(names));
     const QDir dir(folder);
-    const QByteArray nativeFolder = QFile::encodeName(dir.absolutePath());
+    QStringList told;
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QByteArray path = QFile::encodeName(dir.filePath(name));
         if (newFile.match(name).hasMatch()) {
@@ -471,51 +647,40 @@ void finishLeftovers(const QString& folder, const QString& only)
         const QRegularExpressionMatch cutOff = journal.match(name);
         if (!cutOff.hasMatch())
             continue;
-        const QByteArray target = QFile::encodeName(dir.filePath(cutOff.captured(1)));
-        const int from = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-        const int to = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        int error = 0;
-        bool finished = false;
-        if (from >= 0 && to >= 0)
-            finished = copyInPlace(from, to, error);
-        else if (from >= 0 && errno == ENOENT)
-            finished = ::rename(path.constData(), target.constData()) == 0;
-        if (from >= 0)
-            ::close(from);
-        if (to >= 0)
-            ::close(to);
-        // A copy that could not be finished stays, so that nothing of it is lost.
-        if (finished) {
-            ::unlink(path.constData());
-            flushFolder(nativeFolder);
-        }
+        const std::optional<QString> message =
+            finishInPlace(dir.filePath(name), dir.filePath(cutOff.captured(1)));
+        if (message && !message->isEmpty())
+            told.append(*message);
     }
+    return told;
 }
 
 } // namespace
 
-void finishInterruptedWrites(const QString& folder)
+QStringList finishInterruptedWrites(const QString& folder)
 {
-    finishLeftovers(folder, {});
+    return finishLeftovers(folder, {});
 }
 
-void finishInterruptedWritesBeside(const QString& path)
+QStringList finishInterruptedWritesBeside(const QString& path)
 {
     const QFileInfo written(replacedFile(path));
     const QByteArray target = QFile::encodeName(written.absoluteFilePath());
     // Our writers never replace anything but a plain file.
     struct stat status {};
     if (::stat(target.constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        return;
+        return {};
     // A writer still at work there, another copy or another user's, holds the file's lock; its files stay.
     const int held = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (held < 0 && errno != ENOENT)
-        return;
+        return {};
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
+    QStringList told;
     if (held < 0 || ::fcntl(held, F_OFD_SETLK, &lock) == 0)
-        finishLeftovers(written.absolutePath(), written.fileName());
+        told = finishLeftovers(written.absolutePath(), written.fileName());
     if (held >= 0)
         ::close(held);
+    return told;
 }

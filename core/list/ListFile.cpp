@@ -42,6 +42,27 @@ bool endsLinesWithLineFeedsAlone(std::string_view bytes, std::size_t mark)
            lineFeed + 1 < bytes.size();
 }
 
+// Whether the list's bytes (those before its end mark) end right after a whole game: five fields, each ended
+// by its line end, the last one of the file perhaps by the file's end instead, which an append then adds.
+// Only there does an appended game start where a reader looks for the next one; after a torn last game, or
+// bytes that a reader takes for the start of one more (NUL bytes, an empty line, lines ended by LF alone), it
+// would run into that game's fields.
+bool endsAfterWholeGame(std::string_view list)
+{
+    std::size_t at = 0;
+    while (at < list.size()) {
+        for (int field = 0; field < kFieldCount; ++field) {
+            const std::size_t lineEnd = list.find(ListFormat::kCR, at);
+            if (lineEnd == std::string_view::npos)
+                return field == kFieldCount - 1;
+            at = lineEnd + 1;
+            if (at < list.size() && list[at] == ListFormat::kLF)
+                ++at;
+        }
+    }
+    return true;
+}
+
 // A free name beside the file that says what it holds: "Data.sav.полная-копия", then "-2", "-3" and so on.
 QString freeFullCopyPath(const QString& path)
 {
@@ -95,7 +116,7 @@ ListFile::LoadResult ListFile::LoadListFile(GameList& list)
             file.close();
         writer_.remember(boundListPath_, FileIdentity::ofPath(boundListPath_));
         writer_.rememberContent(boundListPath_, contentHash({}));
-        writer_.rememberEndMark(boundListPath_, std::nullopt);
+        writer_.rememberListEnd(boundListPath_, std::nullopt, true);
         guarded_.erase(guardKey(boundListPath_));
         return {LoadOutcome::Created, {}, 0, {}};
     }
@@ -107,7 +128,8 @@ ListFile::LoadResult ListFile::LoadListFile(GameList& list)
     const bool lineFeedsAlone = reading.ok() && endsLinesWithLineFeedsAlone(games.textBlock(), mark);
     if (reading.ok())
         writer_.rememberContent(boundListPath_, hasher.value());
-    writer_.rememberEndMark(boundListPath_, mark == std::string::npos ? std::nullopt : std::optional(mark));
+    writer_.rememberListEnd(boundListPath_, mark == std::string::npos ? std::nullopt : std::optional(mark),
+                            endsAfterWholeGame(std::string_view(games.textBlock()).substr(0, mark)));
     // What was read before a read error still shows, but the file stays guarded.
     ListFormat::parseTextBlock(games, mark);
     list.replaceAll(std::move(games));
@@ -274,11 +296,16 @@ PendingWrite ListFile::startRestore(const QString& path, std::string bytes)
     return writer_.submit(ownWrite(ListWrite::Kind::Replace, path, std::move(bytes), {}));
 }
 
-PendingWrite ListFile::startAppend(std::span<const GameFields> records)
+PendingWrite ListFile::startAppend(const GameList& list, std::span<const GameFields> records)
 {
     if (isGuarded(boundListPath_))
         return PendingWrite::finished(refuseGuarded(boundListPath_));
-    return writer_.submit(ownWrite(ListWrite::Kind::Append, boundListPath_, recordBytes(records), {}));
+    ListWrite write = ownWrite(ListWrite::Kind::Append, boundListPath_, recordBytes(records), {});
+    // After a torn tail the games would run into the fields of the last one; the file takes the list as
+    // shown.
+    if (!writer_.appendsAfterWholeGame(boundListPath_))
+        write.wholeList = ListFormat::serialize(list);
+    return writer_.submit(std::move(write));
 }
 
 PendingWrite ListFile::startClear()

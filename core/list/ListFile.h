@@ -73,7 +73,9 @@ public:
     PendingWrite startRewrite(GameList& list);
     // The whole list to path, the bound file or the one that it was bound to before.
     PendingWrite startReplace(const GameList& list, const QString& path);
-    PendingWrite startAppend(std::span<const GameFields> records);
+    // The records at the end of the bound file, which the list shown already ends with; the whole list
+    // instead when the file's list does not end right after a whole game (a torn tail).
+    PendingWrite startAppend(const GameList& list, std::span<const GameFields> records);
     PendingWrite startClear();
     // The bytes given, whole, to path, the bound file or the one that it was bound to before: what a file
     // held is put back exactly, also what follows its end mark.

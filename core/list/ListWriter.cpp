@@ -9,6 +9,9 @@
 
 namespace {
 
+// How long a replaced file is watched after the write that replaced it, unless the next write comes sooner.
+constexpr std::chrono::seconds kWatchTime(5);
+
 // In a file not read here, a SUB byte within the last 128 bytes ends what a reader sees; an append goes right
 // after that.
 constexpr std::size_t kSubSearchWindow = 128;
@@ -95,8 +98,43 @@ void ListWriter::setWrittenHandler(WrittenHandler onWritten)
 
 void ListWriter::waitUntilWritten()
 {
-    std::unique_lock lock(mutex_);
-    drained_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    {
+        std::unique_lock lock(mutex_);
+        drained_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    }
+    // A load or the program's end comes next: what other programs wrote to the replaced files so far is
+    // kept now.
+    lookAtReplacedFiles({});
+}
+
+std::optional<ListWriter::Clock::time_point> ListWriter::endOfWatch() const
+{
+    const std::lock_guard lock(watchMutex_);
+    std::optional<Clock::time_point> earliest;
+    for (const Watched& watched : watched_) {
+        if (!earliest || watched.until < *earliest)
+            earliest = watched.until;
+    }
+    return earliest;
+}
+
+void ListWriter::lookAtReplacedFiles(const std::optional<QString>& path)
+{
+    std::vector<std::pair<QString, WrittenMeanwhile>> found;
+    {
+        const std::lock_guard lock(watchMutex_);
+        const Clock::time_point now = Clock::now();
+        for (auto watched = watched_.begin(); watched != watched_.end();) {
+            if (std::optional<WrittenMeanwhile> since = watched->file.writtenSince())
+                found.emplace_back(watched->path, std::move(*since));
+            if (watched->until <= now || (path && watched->path == *path))
+                watched = watched_.erase(watched);
+            else
+                ++watched;
+        }
+    }
+    for (const auto& [written, since] : found)
+        keepOutsideWrite(written, since, OutsideWriteTime::AfterOurs);
 }
 
 void ListWriter::remember(const QString& path, const FileIdentity& identity)
@@ -127,12 +165,14 @@ bool ListWriter::changedOutside(const QString& path) const
 }
 
 // A new link, another owner or other rights move the status change time alone; so does an edit of the same
-// size whose modification time was put back. Only the bytes tell them apart.
+// size whose modification time was put back. A FAT stick keeps modification times to two seconds, which the
+// file system shows only once it has forgotten the exact time of our own write. Only the bytes tell them
+// apart.
 bool ListWriter::holdsTheSameBytes(const QString& path, const FileIdentity& known, std::uint64_t knownHash,
                                    const FileIdentity& now)
 {
     if (!known.exists || !now.exists || known.device != now.device || known.inode != now.inode ||
-        known.size != now.size || known.modifiedNs != now.modifiedNs)
+        known.size != now.size)
         return false;
     std::string bytes;
     return readRegularFile(path, bytes).ok() && contentHash(bytes) == knownHash &&
@@ -151,24 +191,48 @@ void ListWriter::takeAsItIs(const QString& path)
     remember(path, FileIdentity::ofPath(path));
     const std::lock_guard lock(mutex_);
     endMarks_.erase(path);
+    // What the other program left is not the list shown: the next change writes the whole list over it.
+    tornTails_.insert(path);
 }
 
-void ListWriter::rememberEndMark(const QString& path, std::optional<std::size_t> mark)
+void ListWriter::rememberListEnd(const QString& path, std::optional<std::size_t> mark,
+                                 bool endsAfterWholeGame)
 {
     const std::lock_guard lock(mutex_);
     if (mark)
         endMarks_[path] = *mark;
     else
         endMarks_.erase(path);
+    if (endsAfterWholeGame)
+        tornTails_.erase(path);
+    else
+        tornTails_.insert(path);
+}
+
+bool ListWriter::appendsAfterWholeGame(const QString& path) const
+{
+    const std::lock_guard lock(mutex_);
+    return !tornTails_.contains(path);
 }
 
 void ListWriter::run()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty())
-            return;
+        const auto woken = [this] { return stopping_ || !queue_.empty(); };
+        if (const auto until = endOfWatch())
+            wake_.wait_until(lock, *until, woken);
+        else
+            wake_.wait(lock, woken);
+        if (queue_.empty()) {
+            if (stopping_)
+                return;
+            // The time of a replaced file is up.
+            lock.unlock();
+            lookAtReplacedFiles({});
+            lock.lock();
+            continue;
+        }
         Pending pending = std::move(queue_.front());
         queue_.pop_front();
         busy_ = true;
@@ -221,14 +285,20 @@ IoResult ListWriter::perform(const ListWrite& write)
             return IoResult::failure(writeFailureMessage(write.path, readFailureReason(reading)) +
                                      write.failureNote);
         }
-        if (endMark && *endMark <= appended.size())
-            appended.resize(*endMark);
-        else
-            cutAtTrailingSub(appended);
-        if (!appended.empty() && !endsWithLineEnd(appended))
-            appended += "\r\n";
-        appended += write.bytes;
+        if (!write.wholeList.empty()) {
+            appended = write.wholeList;
+        } else {
+            if (endMark && *endMark <= appended.size())
+                appended.resize(*endMark);
+            else
+                cutAtTrailingSub(appended);
+            if (!appended.empty() && !endsWithLineEnd(appended))
+                appended += "\r\n";
+            appended += write.bytes;
+        }
     }
+    // The file that the last write replaced is let go, once what landed in it is kept.
+    lookAtReplacedFiles(write.path);
     AtomicFile file(write.path);
     const std::string_view bytes = write.kind == ListWrite::Kind::Append ? appended : write.bytes;
     IoResult result = file.open(expected);
@@ -237,6 +307,11 @@ IoResult ListWriter::perform(const ListWrite& write)
     if (result)
         result = file.commit();
     if (!result) {
+        // The old bytes put back are still the file read, not another program's change.
+        if (file.restored()) {
+            const std::lock_guard lock(mutex_);
+            known_[write.path] = *file.restored();
+        }
         result.error += write.failureNote;
         return result;
     }
@@ -246,20 +321,37 @@ IoResult ListWriter::perform(const ListWrite& write)
         known_[write.path] = file.written();
         contentHashes_[write.path] = hash;
         endMarks_.erase(write.path);
+        tornTails_.erase(write.path);
     }
     if (file.writtenMeanwhile())
-        keepOutsideWrite(write.path, *file.writtenMeanwhile());
+        keepOutsideWrite(write.path, *file.writtenMeanwhile(), OutsideWriteTime::DuringOurs);
+    if (std::optional<ReplacedFile> replaced = file.takeReplacedFile()) {
+        const std::lock_guard lock(watchMutex_);
+        watched_.push_back({write.path, std::move(*replaced), Clock::now() + kWatchTime});
+    }
     return result;
 }
 
 // The check before a write cannot see what another program writes while it runs; what it wrote is read from
 // the old file and kept beside the list, and the user is told at once.
-void ListWriter::keepOutsideWrite(const QString& path, const AtomicFile::WrittenMeanwhile& meanwhile) const
+void ListWriter::keepOutsideWrite(const QString& path, const WrittenMeanwhile& meanwhile,
+                                  OutsideWriteTime time) const
 {
     OutsideWrite kept{path, freeOutsideWritePath(path), meanwhile.appended, meanwhile.bytes, {}};
     const QString shownPath = QDir::toNativeSeparators(path);
     QString text =
-        meanwhile.appended
+        time == OutsideWriteTime::AfterOurs
+            ? (meanwhile.appended
+                   ? QStringLiteral("Программа записала файл списка «%1» заново, а другая программа, которая "
+                                    "держала прежний файл открытым, дописала в него байтов: %2. В список они "
+                                    "не вошли.")
+                         .arg(shownPath)
+                         .arg(meanwhile.bytes.size())
+                   : QStringLiteral("Программа записала файл списка «%1» заново, а другая программа, которая "
+                                    "держала прежний файл открытым, изменила его. Её изменения в список не "
+                                    "вошли.")
+                         .arg(shownPath))
+        : meanwhile.appended
             ? QStringLiteral("Пока программа записывала файл списка «%1», другая программа дописала "
                              "в него байтов: %2. В записанный файл они не вошли.")
                   .arg(shownPath)

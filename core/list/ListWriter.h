@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -15,9 +16,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 // One write of a list file.
 struct ListWrite {
@@ -34,6 +37,9 @@ struct ListWrite {
     Target target = Target::OwnFile;
     // Added to the message when the write fails.
     QString failureNote;
+    // For an append to a file whose list does not end right after a whole game: the whole list, which the
+    // file, still required to exist, takes instead.
+    std::string wholeList = {};
 };
 
 // What another program wrote to a list file while a write of ours replaced it; kept beside the list.
@@ -70,7 +76,9 @@ public:
     void runInBackground(FailureHandler onFailure);
     bool inBackground() const { return thread_.joinable(); }
     // Told, before the first write, on the writing thread, as soon as a write of ours has replaced a file
-    // that another program wrote to meanwhile; its bytes are kept beside the file whether told or not.
+    // that another program wrote to meanwhile, or that it writes to within a few seconds after, holding the
+    // replaced file open (then also on the thread that waits for the writes); its bytes are kept beside the
+    // file whether told or not.
     void onOutsideWrite(OutsideWriteHandler handler) { onOutsideWrite_ = std::move(handler); }
 
     // Told on the writing thread whenever a submitted write has ended, once its result can be collected and
@@ -102,8 +110,12 @@ public:
     // Where the list ends in the file at path as it was just read: at its first end mark (SUB), or nowhere.
     // Until the next write of that file, an append goes to the mark, whatever follows it, so that the new
     // games never land where a reader stops before them. A file that was not read here keeps the rule of the
-    // last 128 bytes.
-    void rememberEndMark(const QString& path, std::optional<std::size_t> mark);
+    // last 128 bytes. endsAfterWholeGame says whether the list's bytes end right after a whole game.
+    void rememberListEnd(const QString& path, std::optional<std::size_t> mark, bool endsAfterWholeGame);
+    // Whether games appended to the file at path start where a reader expects the next game: false after a
+    // load found a torn last game or stray bytes after the last one, and after the user chose to write over
+    // another program's change, until the next write of ours.
+    bool appendsAfterWholeGame(const QString& path) const;
 
 private:
     struct Pending {
@@ -112,10 +124,24 @@ private:
         std::shared_ptr<std::promise<IoResult>> result;
     };
 
+    using Clock = std::chrono::steady_clock;
+    enum class OutsideWriteTime { DuringOurs, AfterOurs };
+    // A file that a write of ours replaced, still open, and until when it is looked at.
+    struct Watched {
+        QString path;
+        ReplacedFile file;
+        Clock::time_point until;
+    };
+
     IoResult perform(const ListWrite& write);
+    // Keeps what landed in the replaced files since, and lets go of those whose time is up, and of those of
+    // path, whose next write is about to replace the file again.
+    void lookAtReplacedFiles(const std::optional<QString>& path);
+    std::optional<Clock::time_point> endOfWatch() const;
     static bool holdsTheSameBytes(const QString& path, const FileIdentity& known, std::uint64_t knownHash,
                                   const FileIdentity& now);
-    void keepOutsideWrite(const QString& path, const AtomicFile::WrittenMeanwhile& meanwhile) const;
+    void keepOutsideWrite(const QString& path, const WrittenMeanwhile& meanwhile,
+                          OutsideWriteTime time) const;
     void run();
 
     mutable std::mutex mutex_;
@@ -129,6 +155,11 @@ private:
     OutsideWriteHandler onOutsideWrite_;
     std::map<QString, FileIdentity> known_;
     std::map<QString, std::size_t> endMarks_;
+    // Files whose list does not end right after a whole game.
+    std::set<QString> tornTails_;
     std::map<QString, std::uint64_t> contentHashes_;
+    // Only ever taken alone or after mutex_.
+    mutable std::mutex watchMutex_;
+    std::vector<Watched> watched_;
     std::thread thread_;
 };

@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 #include "io/AtomicFile.h"
 #include "io/FileIdentity.h"
+#include "io/InPlaceJournal.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 #include "list/ListFormat.h"
@@ -305,15 +306,17 @@ TEST_F(SafeWriterTest, WritesCutOffByAKillAreCleanedUpAtStart)
         std::string bytes;
         bool ours;
     };
-    // A rewrite in place cut off half-way: the list holds part of the new bytes, the full copy lies beside
-    // it.
-    const std::string newList = kOldList + kOtherGame;
+    // A rewrite in place cut off half-way: the list holds part of the new bytes over the old ones, the full
+    // copy lies beside it.
+    const std::string newList = kOtherGame + kOldList;
     ASSERT_EQ(::link(native(dataSav()).constData(), native(path("backup.lu")).constData()), 0);
-    writeBytes(dataSav(), newList.substr(0, 10));
+    const FileIdentity target = FileIdentity::ofPath(dataSav());
+    const std::string journal = InPlaceJournal::encode({newList, kOldList, target.device, target.inode});
+    writeBytes(dataSav(), newList.substr(0, 10) + kOldList.substr(10));
     const Leftover leftovers[] = {
         {"Data.sav.ludarium-new-a1B2c3", "half", true},
         {"Config.sav.ludarium-new-ZZZZZZ", "\x01", true},
-        {"Data.sav.ludarium-journal", newList, true},
+        {"Data.sav.ludarium-journal", journal, true},
         {"Data.sav.ludarium-new-toolong1", "someone else's", false},
         {"notes.txt", "someone else's", false},
     };
@@ -339,7 +342,10 @@ TEST_F(SafeWriterTest, WritesCutOffBesideALinksTargetAreCleanedUpAtStart)
     ASSERT_EQ(::link(native(target).constData(), native(secondName).constData()), 0);
     ASSERT_TRUE(QFile::remove(dataSav()));
     ASSERT_EQ(::symlink("lists/list.lu", native(dataSav()).constData()), 0);
-    writeBytes(path("lists/list.lu.ludarium-journal"), newList);
+    // Cut off after the first ten bytes, over a file that held no more.
+    const FileIdentity identity = FileIdentity::ofPath(target);
+    writeBytes(path("lists/list.lu.ludarium-journal"),
+               InPlaceJournal::encode({newList, newList.substr(0, 5), identity.device, identity.inode}));
     writeBytes(path("lists/list.lu.ludarium-new-a1B2c3"), "half");
     writeBytes(path("lists/notes.lu.ludarium-new-a1B2c3"), "another file's writer");
 

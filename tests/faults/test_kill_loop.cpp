@@ -9,6 +9,7 @@
 #include "settings/ConfigFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -369,6 +370,73 @@ TEST(KillLoop, AWriterThroughALinkKilledAtRandomMomentsLeavesOneOfTheWholeLists)
              finishInterruptedWrites(programFolder.path());
              finishInterruptedWritesBeside(dataSav);
          }});
+}
+
+// A rewrite in place killed at random moments, and another program that writes its own list to the file right
+// after each kill, before the next start: the start never finishes the cut-off rewrite over it. The file
+// keeps the other program's list under both names, and the list that was being written, where the kill left
+// its full copy, is kept beside it whole and told of.
+TEST(KillLoop, ACutOffRewriteInPlaceNeverGoesOverWhatAnotherProgramWroteAfterTheKill)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const TwoLargestLists lists;
+    const std::string contents[] = {ListFormat::serialize(lists.first), ListFormat::serialize(lists.second)};
+    // The other program's two lists, written in turn, so that each differs from the one it writes over.
+    std::string theirLists[2];
+    for (const char* title : {"A", "B", "C", "D", "E", "F", "G"}) {
+        theirLists[0] += std::string(title) + "\r\nRPG\r\nHard\r\n01.01.2024\r\n1\r\n";
+        theirLists[1] += std::string(title) + "\r\nRPG\r\nEasy\r\n01.01.2024\r\n1\r\n";
+    }
+    std::string theirs = theirLists[0];
+    const QString dataSav = QDir(folder.path()).filePath(QStringLiteral("Data.sav"));
+    const QString link = QDir(folder.path()).filePath(QStringLiteral("backup.lu"));
+    const QString journal = dataSav + QStringLiteral(".ludarium-journal");
+    const QString copy = dataSav + QStringLiteral(".прерванная-запись");
+    writeBytes(dataSav, theirs);
+    ASSERT_EQ(::link(QFile::encodeName(dataSav).constData(), QFile::encodeName(link).constData()), 0);
+    int keptBeside = 0;
+    std::string problem;
+    killWhileWriting({folder.path(),
+                      QStringLiteral("Data.sav"),
+                      [&](bool useFirst) {
+                          ListWriter writer;
+                          writer.remember(dataSav, FileIdentity::ofPath(dataSav));
+                          return writer
+                              .submit({ListWrite::Kind::Replace,
+                                       dataSav,
+                                       contents[useFirst ? 0 : 1],
+                                       ListWrite::Target::OwnFile,
+                                       {}})
+                              .result()
+                              .ok();
+                      },
+                      [&]() -> testing::AssertionResult {
+                          if (!problem.empty())
+                              return testing::AssertionFailure() << problem;
+                          if (readBytes(dataSav) != theirs || readBytes(link) != theirs)
+                              return testing::AssertionFailure() << "the other program's list is gone";
+                          return testing::AssertionSuccess();
+                      },
+                      {QStringLiteral("backup.lu")},
+                      [&] {
+                          const bool cutOff = QFile::exists(journal);
+                          // As an editor that saves over the file does.
+                          theirs = theirs == theirLists[0] ? theirLists[1] : theirLists[0];
+                          writeBytes(dataSav, theirs);
+                          const QStringList told = finishInterruptedWrites(folder.path());
+                          if (!cutOff) {
+                              if (!told.isEmpty() || QFile::exists(copy))
+                                  problem = "a copy was kept where no write was cut off";
+                              return;
+                          }
+                          const std::string kept = readBytes(copy);
+                          if (told.size() != 1 || (kept != contents[0] && kept != contents[1]))
+                              problem = "the list of the cut-off write was not kept whole and told";
+                          QFile::remove(copy);
+                          ++keptBeside;
+                      }});
+    testing::Test::RecordProperty("cut_off_writes_kept_beside", std::to_string(keptBeside));
 }
 
 TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeSettings)
