@@ -3,6 +3,7 @@
 #include "GameListModel.h"
 #include "MoveArrow.h"
 #include "Unit6/TForm6.h"
+#include "io/ListFileGuard.h"
 #include "widgets/ChangedListQuestion.h"
 #include "widgets/ChildWindow.h"
 #include "widgets/Dialogs.h"
@@ -385,6 +386,10 @@ void TForm1::N20Click()
     if (!path)
         return;
     lastExportFile_ = *path;
+    if (const auto refusal = refusalToOverwriteList(*path, document_.file().listFilePaths())) {
+        dialogs_.reportError(this, *refusal);
+        return;
+    }
     reportIfFailed(document_.workingList().exportList(*path));
 }
 
