@@ -22,11 +22,11 @@ protected:
         writeBytes(path("list/Data.sav"), "Quake\r\nFPS\r\nHard\r\n01.01.2001\r\n1\r\n");
         writeBytes(path("list/ext.lu"), "");
         writeBytes(path("copy.sav"), readBytes(path("list/Data.sav")));
-        ASSERT_EQ(::symlink("list/Data.sav", bytes("symlink.sav")), 0);
-        ASSERT_EQ(::symlink("symlink.sav", bytes("chain.sav")), 0);
-        ASSERT_EQ(::link(bytes("list/ext.lu"), bytes("hardlink.lu")), 0);
-        ASSERT_EQ(::symlink("list", bytes("linked-folder")), 0);
-        ASSERT_EQ(::symlink("list/missing.sav", bytes("dangling.sav")), 0);
+        ASSERT_EQ(::symlink("list/Data.sav", bytes("symlink.sav").constData()), 0);
+        ASSERT_EQ(::symlink("symlink.sav", bytes("chain.sav").constData()), 0);
+        ASSERT_EQ(::link(bytes("list/ext.lu").constData(), bytes("hardlink.lu").constData()), 0);
+        ASSERT_EQ(::symlink("list", bytes("linked-folder").constData()), 0);
+        ASSERT_EQ(::symlink("list/missing.sav", bytes("dangling.sav").constData()), 0);
     }
 
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
