@@ -7,15 +7,18 @@ set(LUDARIUM_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# The manual page, the changelog and the AppStream data carry the project's version.
+set(LUDARIUM_PACKAGING_BUILD_DIR ${CMAKE_BINARY_DIR}/packaging)
+foreach(template Ludarium.1 changelog ${LUDARIUM_APP_ID}.metainfo.xml)
+    configure_file(${LUDARIUM_PACKAGING_DIR}/${template}.in ${LUDARIUM_PACKAGING_BUILD_DIR}/${template} @ONLY)
+endforeach()
+
 # Debian wants the manual page and the changelog compressed, without a time stamp in the archive.
 function(ludarium_gzip source output)
     execute_process(COMMAND gzip -9nc ${source} OUTPUT_FILE ${output} COMMAND_ERROR_IS_FATAL ANY)
-    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
 endfunction()
-set(LUDARIUM_PACKAGING_BUILD_DIR ${CMAKE_BINARY_DIR}/packaging)
-file(MAKE_DIRECTORY ${LUDARIUM_PACKAGING_BUILD_DIR})
-ludarium_gzip(${LUDARIUM_PACKAGING_DIR}/Ludarium.1 ${LUDARIUM_PACKAGING_BUILD_DIR}/Ludarium.1.gz)
-ludarium_gzip(${LUDARIUM_PACKAGING_DIR}/changelog ${LUDARIUM_PACKAGING_BUILD_DIR}/changelog.gz)
+ludarium_gzip(${LUDARIUM_PACKAGING_BUILD_DIR}/Ludarium.1 ${LUDARIUM_PACKAGING_BUILD_DIR}/Ludarium.1.gz)
+ludarium_gzip(${LUDARIUM_PACKAGING_BUILD_DIR}/changelog ${LUDARIUM_PACKAGING_BUILD_DIR}/changelog.gz)
 
 # Qt comes from the system's library folders: the installed executable needs no search path of its own.
 set_target_properties(Ludarium PROPERTIES INSTALL_RPATH "")
@@ -24,7 +27,7 @@ target_link_options(Ludarium PRIVATE LINKER:-z,now)
 install(TARGETS Ludarium RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${LUDARIUM_PACKAGING_DIR}/${LUDARIUM_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
-install(FILES ${LUDARIUM_PACKAGING_DIR}/${LUDARIUM_APP_ID}.metainfo.xml
+install(FILES ${LUDARIUM_PACKAGING_BUILD_DIR}/${LUDARIUM_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/app/emblem.svg
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps RENAME ${LUDARIUM_APP_ID}.svg)

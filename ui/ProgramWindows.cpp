@@ -16,9 +16,15 @@ ProgramWindows::ProgramWindows(Dialogs& dialogs, UrlOpener& urlOpener, const QSt
     , form2(std::make_unique<TForm2>(form1.get(), form1->document(), dialogs))
     , form6(std::make_unique<TForm6>(form1.get(), form1->document(), dialogs))
 {
+    appearance.reachWindows({.form1 = form1.get(),
+                             .form2 = form2.get(),
+                             .form3 = form3.get(),
+                             .form4 = form4.get(),
+                             .form6 = form6.get()});
     TForm1& main = *form1;
     form4->reloadListWith([&main] { main.reloadList(); });
     form6->reloadListWith([&main] { main.reloadList(); });
+    form2->guardListFiles([&main] { return main.document().file().listFilePaths(); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -38,7 +38,7 @@ private:
     QString programFolder_;
 
 public:
-    // The cursors and colours that the settings give the windows, reaching them by their names.
+    // The cursors and colours that the settings give the windows; it is handed the windows held here.
     WindowAppearance appearance;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm3> form3;

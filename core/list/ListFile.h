@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <span>
+#include <vector>
 
 class GameList;
 
@@ -42,6 +43,12 @@ public:
     // The file that the list shown belongs to; every write of the list goes there.
     const QString& boundListPath() const { return boundListPath_; }
     void setBoundListPath(QString path) { boundListPath_ = std::move(path); }
+    // Every file that holds the list: Data.sav, the working and the bound list. No save to a chosen file
+    // writes over them.
+    std::vector<QString> listFilePaths() const
+    {
+        return {primaryListPath(), workingListPath_, boundListPath_};
+    }
 
     // Binds to workingListPath and replaces the list with that file's games. A missing file is created empty.
     // Only a regular file is read. A file that exists but cannot be read whole is guarded: no write may

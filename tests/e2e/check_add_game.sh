@@ -11,7 +11,7 @@ folder=$(e2e_program_folder "$1")
 cp "$here/check_add_game.before.sav" "$folder/Data.sav"
 
 e2e_start_program "$folder"
-main=$(e2e_wait_for_window "Ludarium v 2.41")
+main=$(e2e_wait_for_window "$e2e_main_title")
 
 # Each key is pressed on a layout that has it. Otherwise xdotool maps a spare key code for a moment, and the
 # program, reading the key map only when it hears of the change, may find the mapping already undone and lose

@@ -17,7 +17,7 @@ other=$(xdotool search --onlyvisible --name '^xmessage$' | head -n 1)
 folder=$(e2e_program_folder "$1")
 printf 'Game\r\nRPG\r\nNormal\r\n01.01.2001\r\n1\r\n' >"$folder/Data.sav"
 LANG=C LC_ALL=C e2e_start_program "$folder"
-main=$(e2e_wait_for_window "Ludarium v 2.41")
+main=$(e2e_wait_for_window "$e2e_main_title")
 
 # xprop reads both properties in this script's UTF-8 locale, whatever type the program stored them with.
 titled()
@@ -28,7 +28,7 @@ titled()
         [ "${value#* = }" = "\"$2\"" ] || return 1
     done
 }
-titled "$main" "Ludarium v 2.41" || e2e_fail "the main window is titled otherwise: $(xprop -id "$main" WM_NAME)"
+titled "$main" "$e2e_main_title" || e2e_fail "the main window is titled otherwise: $(xprop -id "$main" WM_NAME)"
 
 only_closing_offered()
 {

@@ -14,7 +14,7 @@ e2e_pids+=("$manager")
 e2e_wait_for 10 grep -q ready "$folder/manager.log" || e2e_fail "the clipboard manager did not start"
 
 e2e_start_program "$folder"
-main=$(e2e_wait_for_window "Ludarium v 2.41")
+main=$(e2e_wait_for_window "$e2e_main_title")
 xdotool windowactivate --sync "$main" key ctrl+n
 add=$(e2e_wait_for_window "Добваление новой игры")
 xdotool type --delay 20 "Copied title"

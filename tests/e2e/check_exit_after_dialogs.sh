@@ -14,7 +14,7 @@ for i in $(seq 1 2000); do
 done >"$folder/Data.sav"
 cp "$folder/Data.sav" "$folder/expected.sav"
 e2e_start_program "$folder"
-main=$(e2e_wait_for_window "Ludarium v 2.41")
+main=$(e2e_wait_for_window "$e2e_main_title")
 
 # Export and import from the "Данные" menu, reached by keyboard, each file dialog cancelled.
 for item in "1:Сохранение списка игр" "2:Открытие внешнего списка"; do
@@ -44,4 +44,4 @@ echo "F10 to the end of the process: $elapsed_ms ms"
 cmp -s "$folder/Data.sav" "$folder/expected.sav" || e2e_fail "Data.sav changed"
 
 e2e_start_program "$folder"
-e2e_wait_for_window "Ludarium v 2.41" >/dev/null
+e2e_wait_for_window "$e2e_main_title" >/dev/null

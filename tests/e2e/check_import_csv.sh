@@ -13,7 +13,7 @@ cp "$here/check_import_csv.before.sav" "$folder/Data.sav"
 cp "$here/check_import_csv.csv" "$folder/games.csv"
 
 e2e_start_program "$folder"
-main=$(e2e_wait_for_window "Ludarium v 2.41")
+main=$(e2e_wait_for_window "$e2e_main_title")
 # The menu's access letter and the question's "Да" are Cyrillic; the path is typed on the English layout.
 setxkbmap -layout ru || e2e_fail "the keyboard layout ru could not be set"
 

@@ -52,7 +52,7 @@ exit_program()
 }
 
 e2e_start_program "$folder"
-main=$(e2e_wait_for_window "Ludarium v 2.41")
+main=$(e2e_wait_for_window "$e2e_main_title")
 csv_command "$main" "Up Up" "Экспорт в CSV" "$folder/list.csv"
 e2e_wait_for 10 test -s "$folder/list.csv" || e2e_fail "the export wrote no list.csv"
 exit_program "$main"
@@ -69,7 +69,7 @@ HOME="$office_home" soffice --headless --convert-to 'csv:Text - txt - csv (StarC
 
 : >"$folder/Data.sav"
 e2e_start_program "$folder"
-main=$(e2e_wait_for_window "Ludarium v 2.41")
+main=$(e2e_wait_for_window "$e2e_main_title")
 csv_command "$main" "Up" "Импорт из CSV" "$folder/back/list.csv"
 question=$(e2e_wait_for_window "Импорт из CSV")
 setxkbmap -layout ru || e2e_fail "the keyboard layout ru could not be set"

@@ -8,7 +8,7 @@ e2e_start_window_manager
 folder=$(e2e_program_folder "$1")
 
 e2e_start_program "$folder"
-main=$(e2e_wait_for_window "Ludarium v 2.41")
+main=$(e2e_wait_for_window "$e2e_main_title")
 [ -f "$folder/Data.sav" ] && [ ! -s "$folder/Data.sav" ] || e2e_fail "Data.sav was not created empty"
 
 XDG_RUNTIME_DIR="$folder/runtime" timeout 10 "$folder/Ludarium" || e2e_fail "a second start did not end with 0"
@@ -18,4 +18,4 @@ xdotool windowactivate --sync "$main" key F10
 e2e_wait_for 10 e2e_program_ended || e2e_fail "F10 did not end the program"
 
 e2e_start_program "$folder"
-e2e_wait_for_window "Ludarium v 2.41" >/dev/null
+e2e_wait_for_window "$e2e_main_title" >/dev/null

@@ -8,7 +8,7 @@ e2e_start_tray_desktop
 folder=$(e2e_program_folder "$1")
 
 e2e_start_program "$folder"
-main=$(e2e_wait_for_window "Ludarium v 2.41")
+main=$(e2e_wait_for_window "$e2e_main_title")
 [ "$(od -An -tx1 "$folder/Config.sav" | tr -d ' \n')" = 01010101010101 ] || e2e_fail "Config.sav was not created"
 
 icon=$(e2e_wait_for_tray_icon)

@@ -10,7 +10,7 @@ folder=$(e2e_program_folder "$1")
 printf '\001\001\003\001\000\001\000' >"$folder/Config.sav"
 
 e2e_start_program "$folder"
-main=$(e2e_wait_for_window "Ludarium v 2.41")
+main=$(e2e_wait_for_window "$e2e_main_title")
 icon=$(e2e_wait_for_tray_icon)
 e2e_expect_tray_picture "$icon" 3
 e2e_wait_for 10 e2e_state_has "$main" _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "the taskbar button was not hidden"

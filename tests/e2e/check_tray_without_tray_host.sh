@@ -10,7 +10,7 @@ folder=$(e2e_program_folder "$1")
 printf '\001\001\001\001\000\001\000' >"$folder/Config.sav"
 
 e2e_start_program "$folder"
-main=$(e2e_wait_for_window "Ludarium v 2.41")
+main=$(e2e_wait_for_window "$e2e_main_title")
 e2e_state_lacks "$main" _NET_WM_STATE_SKIP_TASKBAR || e2e_fail "the taskbar button was hidden without a tray"
 xdotool windowminimize --sync "$main"
 e2e_wait_for 10 e2e_iconic "$main" || e2e_fail "the main window did not minimise"

@@ -12,6 +12,20 @@ export LC_ALL=C.UTF-8
 e2e_pids=()
 e2e_folders=()
 
+# The main window's title: the program's name and the version that the executable reports.
+e2e_title_of()
+{
+    local version
+    version=$("$1" --version) || return 1
+    echo "Ludarium v ${version#Ludarium }"
+}
+
+# Every check is run with the executable as its first argument, which this file, sourced without arguments of
+# its own, sees as well.
+if [ $# -ge 1 ] && [ -x "$1" ]; then
+    e2e_main_title=$(e2e_title_of "$1") || { echo "FAIL: $1 --version did not answer" >&2; exit 1; }
+fi
+
 e2e_cleanup()
 {
     local pid

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Listens to the program as a screen reader does, through AT-SPI, while keys are pressed in it.
 
-Usage: screen_reader.py TITLE READY_FILE
+Usage: screen_reader.py TITLE READY_FILE MAIN_WINDOW
 
 Registers as a listener, as a screen reader running before the program does, and creates READY_FILE; once
-the program is started, finds its main window on the AT-SPI desktop, then, one step after another, presses keys with
+the program is started, finds its main window (titled MAIN_WINDOW) on the AT-SPI desktop, then, one step after another, presses keys with
 xdotool and waits for what a screen reader would be told:
   0. Tab and Shift+Tab, from the game list to "Выход" and back, until the program tells that the list has the
      focus: it learns that someone listens only a while after the listener is registered;
@@ -21,13 +21,13 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-MAIN_WINDOW = "Ludarium v 2.41"
 GAME_LIST = "Список пройденных игр:"
 EDIT_DIALOG = "Редактирование игры"
 STEP_SECONDS = 20
 
 title = sys.argv[1]
 ready_file = sys.argv[2]
+MAIN_WINDOW = sys.argv[3]
 pid = None
 heard = []
 failure = []

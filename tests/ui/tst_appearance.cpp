@@ -144,6 +144,7 @@ private slots:
 
     void startUpAppliesTheStoredSchemeAndCursorSet();
     void startUpWithoutAChosenSchemeKeepsTheDesignedColours();
+    void eachProgramReachesOnlyItsOwnWindows();
 
 private:
     QWidget* window(const char* name) const
@@ -169,7 +170,6 @@ private:
     // The pie needs its place on the screen and its slices.
     void showStatistics();
 
-    // Only one program at a time: the appearance finds the windows by their names.
     void start(const QByteArray& config);
 
     std::unique_ptr<Program> program_;
@@ -554,4 +554,31 @@ void AppearanceTest::startUpWithoutAChosenSchemeKeepsTheDesignedColours()
 }
 
 QTEST_MAIN(AppearanceTest)
+// Two sets of windows at once, as a test or a second main window would have them: the settings of one reach
+// its own windows only, the settings window included.
+void AppearanceTest::eachProgramReachesOnlyItsOwnWindows()
+{
+    Program other(configSav(1, 1));
+    other.createSettingsWindow();
+    const auto listText = [](QWidget* window) {
+        return window->findChild<QWidget*>(QStringLiteral("ListView1"))->palette().color(QPalette::Text);
+    };
+    const auto settingsText = [](QWidget* window) {
+        return window->findChild<QWidget*>(QStringLiteral("ComboBox1"))->palette().color(QPalette::Text);
+    };
+    const QColor otherList = listText(other.form1.get());
+    const QColor otherSettings = settingsText(other.form5.get());
+
+    program_->appearance.ApplyColourScheme(2);
+    checkColours(2);
+    QCOMPARE(listText(program_->form1.get()), QColor(128, 255, 0));
+    QCOMPARE(listText(other.form1.get()), otherList);
+    QCOMPARE(settingsText(other.form5.get()), otherSettings);
+    QVERIFY(settingsText(program_->form5.get()) != otherSettings);
+
+    other.appearance.ApplyColourScheme(2);
+    QCOMPARE(listText(other.form1.get()), QColor(128, 255, 0));
+    QCOMPARE(settingsText(other.form5.get()), settingsText(program_->form5.get()));
+}
+
 #include "tst_appearance.moc"

@@ -232,6 +232,7 @@ void FindTest::theFieldLiesOverTheListsBottomEdgeAndTheListKeepsItsPlace()
 void FindTest::theFieldTakesTheListsColourSchemeAndCursorSet()
 {
     WindowAppearance appearance;
+    appearance.reachWindows({.form1 = window.get()});
     appearance.LoadCursors();
     QLineEdit* edit = openField();
     auto* bar = findControl<QWidget>(window.get(), "FindBar");

@@ -201,7 +201,7 @@ void MainWindowTest::showsTheListInSixColumns()
     QCOMPARE(view->columnWidth(5), 48);
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 Half-Life"), QStringLiteral("2 Дом")}));
     QCOMPARE(view->model()->index(1, 2).data().toString(), QStringLiteral("Quest"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Ludarium v 2.41"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ludarium v " LUDARIUM_VERSION));
 }
 
 void MainWindowTest::startsWithTheGameCommandsDisabledOnAnEmptyList()

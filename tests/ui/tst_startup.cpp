@@ -362,9 +362,9 @@ void StartupTest::answersOnTheTerminal_data()
     const QString paths = QStringLiteral("{folder}/Data.sav\n{folder}/Config.sav\n");
     const QString usage = QStringLiteral("Usage: {program} [options]\n");
     QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0
-                             << QStringLiteral("Ludarium 2.41\n") << QString();
+                             << QStringLiteral("Ludarium " LUDARIUM_VERSION "\n") << QString();
     QTest::newRow("version, short") << QStringList{QStringLiteral("-v")} << 0
-                                    << QStringLiteral("Ludarium 2.41\n") << QString();
+                                    << QStringLiteral("Ludarium " LUDARIUM_VERSION "\n") << QString();
     QTest::newRow("paths") << QStringList{QStringLiteral("--paths")} << 0 << paths << QString();
     QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << usage << QString();
     QTest::newRow("help, short") << QStringList{QStringLiteral("-h")} << 0 << usage << QString();

@@ -109,7 +109,7 @@ QString TrayTest::shownMarks()
 void TrayTest::offersItsMenuInOrder()
 {
     QSystemTrayIcon* icon = main->tray().icon();
-    QCOMPARE(icon->toolTip(), QStringLiteral("Ludarium  - -  v 2.41"));
+    QCOMPARE(icon->toolTip(), QStringLiteral("Ludarium  - -  v " LUDARIUM_VERSION));
     QCOMPARE(icon->contextMenu(), main->tray().menu());
     QStringList shown;
     for (QAction* action : main->tray().menu()->actions()) {

@@ -3,6 +3,7 @@
 #include "document/ListDocument.h"
 #include "exchange/CsvImport.h"
 #include "exchange/CsvWriter.h"
+#include "io/ListFileGuard.h"
 #include "io/RegularFile.h"
 #include "widgets/Announcements.h"
 #include "widgets/Announcer.h"
@@ -41,6 +42,10 @@ void CsvCommands::exportCsv()
     if (!path)
         return;
     lastFile_ = *path;
+    if (const auto refusal = refusalToOverwriteList(*path, document_.file().listFilePaths())) {
+        dialogs_.reportError(&window_, *refusal);
+        return;
+    }
     const IoResult written = CsvWriter::ExportCsvFile(document_.list(), *path);
     if (!written)
         dialogs_.reportError(&window_, written.error);

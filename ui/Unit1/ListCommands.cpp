@@ -1,5 +1,6 @@
 #include "ListCommands.h"
 
+#include "io/ListFileGuard.h"
 #include "list/SameTitle.h"
 #include "text/Cp1251.h"
 #include "widgets/Announcements.h"
@@ -270,6 +271,10 @@ void ListCommands::exportList()
     if (!path)
         return;
     lastExportFile_ = *path;
+    if (const auto refusal = refusalToOverwriteList(*path, document_.file().listFilePaths())) {
+        dialogs_.reportError(&window_, *refusal);
+        return;
+    }
     const IoResult written = document_.workingList().exportList(*path);
     reportIfFailed(written);
     if (written)

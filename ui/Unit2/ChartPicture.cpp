@@ -47,10 +47,11 @@ QByteArray pngOf(QWidget* chart)
 
 } // namespace
 
-ChartPicture::ChartPicture(QWidget* chart, Dialogs& dialogs)
+ChartPicture::ChartPicture(QWidget* chart, Dialogs& dialogs, ListFilePaths listFiles)
     : QObject(chart)
     , chart_(chart)
     , dialogs_(dialogs)
+    , listFiles_(std::move(listFiles))
 {
     auto* save = new QAction(QStringLiteral("Сохранить диаграмму…"), chart);
     save->setObjectName(QStringLiteral("SaveChart"));
@@ -112,6 +113,10 @@ void ChartPicture::saveChosen()
     if (!path)
         return;
     lastFile_ = *path;
+    if (const auto refusal = refusalToOverwriteList(*path, listFiles_())) {
+        dialogs_.reportError(chart_, *refusal);
+        return;
+    }
     const IoResult written = save(chart_, *path);
     if (!written)
         dialogs_.reportError(chart_, written.error);

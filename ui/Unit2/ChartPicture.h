@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/IoResult.h"
+#include "io/ListFileGuard.h"
 
 #include <QObject>
 #include <QString>
@@ -14,7 +15,7 @@ class ChartPicture final : public QObject {
     Q_OBJECT
 
 public:
-    ChartPicture(QWidget* chart, Dialogs& dialogs);
+    ChartPicture(QWidget* chart, Dialogs& dialogs, ListFilePaths listFiles);
 
     // Writes the picture of the chart to path, replacing the file in one step.
     static IoResult save(QWidget* chart, const QString& path);
@@ -28,5 +29,6 @@ private:
 
     QWidget* chart_;
     Dialogs& dialogs_;
+    ListFilePaths listFiles_;
     QString lastFile_;
 };

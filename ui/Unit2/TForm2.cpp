@@ -144,7 +144,7 @@ void TForm2::createControls()
 
     Chart1 = control<PieChart>(this, "Chart1");
     Chart1->setAccessibleName(QStringLiteral("Диаграмма жанров"));
-    new ChartPicture(Chart1, dialogs_);
+    new ChartPicture(Chart1, dialogs_, [this] { return listFiles_(); });
 
     Gauge1 = control<QProgressBar>(this, "Gauge1");
     Gauge1->setAlignment(Qt::AlignCenter);
@@ -332,6 +332,10 @@ void TForm2::BitBtn3Click()
     if (!path)
         return;
     reportName_ = *path;
+    if (const auto refusal = refusalToOverwriteList(*path, listFiles_())) {
+        dialogs_.reportError(this, *refusal);
+        return;
+    }
     const IoResult written = WriteStatisticsReport(*path, statistics_);
     if (!written)
         dialogs_.reportError(this, written.error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/ListFileGuard.h"
 #include "statistics/Statistics.h"
 #include "widgets/ChildWindow.h"
 
@@ -27,6 +28,8 @@ public:
 
     // Fills the window from the game list.
     void FormActivate() override;
+    // The files that hold the list, which neither the report nor the chart's picture may be saved over.
+    void guardListFiles(ListFilePaths listFiles) { listFiles_ = std::move(listFiles); }
     // The genre list, whose grid lines follow the settings as the game list's do.
     QTableView* genreList() const { return ListView1; }
 
@@ -50,6 +53,7 @@ private:
     GameStatistics statistics_;
     // The save dialog offers the name chosen last.
     QString reportName_;
+    ListFilePaths listFiles_ = [] { return std::vector<QString>(); };
 
     GenreTallyModel* model_ = nullptr;
     QLabel* Image1 = nullptr;

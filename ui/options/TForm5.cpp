@@ -95,6 +95,7 @@ TForm5::TForm5(const Targets& targets, Appearance& appearance, Dialogs& dialogs,
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm5::TrackBar1Change);
     connect(CheckBox3, &QCheckBox::toggled, this, &TForm5::CheckBox3Click);
     connect(CheckBox4, &QCheckBox::toggled, this, &TForm5::CheckBox4Click);
+    appearance_.reachSettingsWindow(*this);
     FormCreate();
 }
 
