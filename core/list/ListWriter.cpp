@@ -48,24 +48,11 @@ ListWriter::~ListWriter()
     thread_.join();
 }
 
-void ListWriter::runInBackground(FailureHandler onFailure)
+void ListWriter::runInBackground()
 {
     if (thread_.joinable())
         return;
-    onFailure_ = std::move(onFailure);
     thread_ = std::thread([this] { run(); });
-}
-
-IoResult ListWriter::queue(ListWrite write)
-{
-    if (!thread_.joinable())
-        return perform(write);
-    {
-        const std::lock_guard lock(mutex_);
-        queue_.push_back({std::move(write), nullptr});
-    }
-    wake_.notify_all();
-    return IoResult::success();
 }
 
 PendingWrite ListWriter::submit(ListWrite write)
@@ -174,17 +161,10 @@ void ListWriter::run()
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        IoResult result = perform(pending.write);
-        if (pending.result) {
-            pending.result->set_value(std::move(result));
-            lock.lock();
-            if (onWritten_)
-                onWritten_();
-            lock.unlock();
-        } else if (!result && onFailure_) {
-            onFailure_(result.error);
-        }
+        pending.result->set_value(perform(pending.write));
         lock.lock();
+        if (onWritten_)
+            onWritten_();
         busy_ = false;
         if (queue_.empty())
             drained_.notify_all();
@@ -215,10 +195,8 @@ IoResult ListWriter::perform(const ListWrite& write)
     if (write.kind == ListWrite::Kind::Append) {
         // Room for the record and for a line end that a file from elsewhere may lack.
         const FileReading reading = readRegularFile(write.path, appended, write.bytes.size() + 2);
-        if (!reading.ok()) {
-            return IoResult::failure(writeFailureMessage(write.path, readFailureReason(reading)) +
-                                     write.failureNote);
-        }
+        if (!reading.ok())
+            return IoResult::failure(writeFailureMessage(write.path, readFailureReason(reading)));
         if (endMark && *endMark <= appended.size())
             appended.resize(*endMark);
         else
@@ -234,10 +212,8 @@ IoResult ListWriter::perform(const ListWrite& write)
         result = file.write(bytes);
     if (result)
         result = file.commit();
-    if (!result) {
-        result.error += write.failureNote;
+    if (!result)
         return result;
-    }
     const std::size_t hash = std::hash<std::string_view>{}(bytes);
     {
         const std::lock_guard lock(mutex_);

@@ -218,9 +218,7 @@ TEST(ListDocument, EveryChangeIsDoneUndoneAndRedoneAndAFailedWriteAtAnyPointChan
             DocumentFolder f;
             ASSERT_TRUE(f.folder.isValid());
             operation.prepare(f);
-            f.document.file().writer().runInBackground([](const QString& message) {
-                ADD_FAILURE() << "a change's failure goes to its step: " << message.toStdString();
-            });
+            f.document.file().writer().runInBackground();
             const std::vector<Text> shownBefore = titles(f.document.list());
 
             for (const Phase phase : kPhases) {
@@ -358,7 +356,7 @@ TEST(ListDocument, AFailedUndoOfAnAddAfterASortKeepsTheOrder)
 TEST(ListDocument, AChangeUnderWayIsWaitedForBeforeTheNextOne)
 {
     DocumentFolder f;
-    f.document.file().writer().runInBackground({});
+    f.document.file().writer().runInBackground();
     f.document.list().select(0);
     ASSERT_TRUE(f.document.removeSelected());
     EXPECT_TRUE(f.document.canUndo());

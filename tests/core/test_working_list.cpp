@@ -239,7 +239,7 @@ TEST_F(WorkingListTest, ExportIntoAMissingFolderFailsAndWritesNothing)
 TEST_F(WorkingListTest, AnAddAfterAnImportGoesToTheFileLoadedBefore)
 {
     document.chooseWorkingList(path("ext.lu"));
-    ASSERT_TRUE(listFile.AppendListRecord({"New", "RPG", "Normal", "01.02.2003", "1"}).ok());
+    ASSERT_TRUE(document.add({"New", "RPG", "Normal", "01.02.2003", "1"}).ok());
     EXPECT_EQ(readBytes(path("Data.sav")), primaryBytes + record("New"));
     EXPECT_EQ(readBytes(path("ext.lu")), externalBytes);
     refresh();
@@ -252,8 +252,7 @@ TEST_F(WorkingListTest, ADeleteAfterImportAndRefreshRewritesTheExternalFileOnly)
     document.chooseWorkingList(path("ext.lu"));
     refresh();
     list.select(1);
-    list.removeSelected();
-    ASSERT_TRUE(listFile.RewriteListFile(list).ok());
+    ASSERT_TRUE(document.removeSelected().ok());
     EXPECT_EQ(readBytes(path("ext.lu")), records({"E1", "E3"}));
     EXPECT_EQ(readBytes(path("Data.sav")), primaryBytes);
 }
@@ -263,7 +262,7 @@ TEST_F(WorkingListTest, AfterMakePrimaryEveryWriteAndRefreshUsesDataSav)
     document.chooseWorkingList(path("ext.lu"));
     refresh();
     ASSERT_TRUE(document.makePrimary().ok());
-    ASSERT_TRUE(listFile.AppendListRecord({"New", "RPG", "Normal", "01.02.2003", "1"}).ok());
+    ASSERT_TRUE(document.add({"New", "RPG", "Normal", "01.02.2003", "1"}).ok());
     EXPECT_EQ(readBytes(path("Data.sav")), externalBytes + record("New"));
     EXPECT_EQ(readBytes(path("ext.lu")), externalBytes);
     refresh();
@@ -274,7 +273,7 @@ TEST_F(WorkingListTest, BackToPrimaryKeepsTheChangesMadeToTheImportedFile)
 {
     document.chooseWorkingList(path("ext.lu"));
     refresh();
-    ASSERT_TRUE(listFile.AppendListRecord({"E2", "RPG", "Normal", "01.02.2003", "1"}).ok());
+    ASSERT_TRUE(document.add({"E2", "RPG", "Normal", "01.02.2003", "1"}).ok());
     EXPECT_EQ(document.backToPrimary().outcome, ListFile::LoadOutcome::Loaded);
     EXPECT_EQ(titles(list), (std::vector<Text>{"P2", "P1"}));
     EXPECT_FALSE(workingList.primaryCommandsEnabled());

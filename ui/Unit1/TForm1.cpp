@@ -69,10 +69,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, QWidget* parent)
             },
             Qt::QueuedConnection);
     });
-    listFile_.writer().runInBackground([this](const QString& message) {
-        QMetaObject::invokeMethod(
-            this, [this, message] { dialogs_.reportError(this, message); }, Qt::QueuedConnection);
-    });
+    listFile_.writer().runInBackground();
     listFile_.writer().setWrittenHandler([this] {
         QMetaObject::invokeMethod(
             this, [this] { settleWrites(); }, Qt::QueuedConnection);
