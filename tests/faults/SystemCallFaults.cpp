@@ -76,12 +76,27 @@ extern "C" int fsync(int descriptor)
     return static_cast<int>(::syscall(SYS_fsync, descriptor));
 }
 
+extern "C" int fdatasync(int descriptor)
+{
+    if (fails(SystemCall::Flush))
+        return -1;
+    return static_cast<int>(::syscall(SYS_fdatasync, descriptor));
+}
+
 extern "C" ssize_t write(int descriptor, const void* bytes, size_t size)
 {
     if (faultyCall.load() == static_cast<int>(SystemCall::Write) && isRegularFile(descriptor) &&
         fails(SystemCall::Write))
         return -1;
     return ::syscall(SYS_write, descriptor, bytes, size);
+}
+
+extern "C" ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset)
+{
+    if (faultyCall.load() == static_cast<int>(SystemCall::Write) && isRegularFile(descriptor) &&
+        fails(SystemCall::Write))
+        return -1;
+    return ::syscall(SYS_pwrite64, descriptor, bytes, size, offset);
 }
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,

@@ -6,9 +6,9 @@
 // into them on a test's request. The writers are linked into the program, so each of their calls of these
 // functions comes here first; while no fault is set, it goes on to the system unchanged.
 enum class SystemCall {
-    // A write to a regular file.
+    // A write to a regular file, at its position or at an offset.
     Write,
-    // A flush of a file or folder to the disk.
+    // A flush of a file or folder to the disk, with its status or without.
     Flush,
     // A rename of a file, an exchange of two names among them.
     Rename,

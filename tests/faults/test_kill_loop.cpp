@@ -79,13 +79,15 @@ bool transfer(int pipe, void* bytes, std::size_t size, bool send)
 using WriteOnce = std::function<bool()>;
 // Made in the writer's own process, before its first write: what the program has done by then.
 using StartWriting = std::function<WriteOnce()>;
+// Made once before any writer is forked, so that each starts from it without doing it again: a list loaded.
+using PrepareWriting = std::function<StartWriting()>;
 
-// Writers are forked by a small process of their own that holds the contents and touches no other memory.
-// A fork marks every page of the forking process to be copied when next written; were the test to fork the
-// writers itself, each load after a kill would pay a fault for every page it fills.
+// Writers are forked by a small process of their own that prepares, once, what each writer starts from, and
+// touches no other memory. A fork marks every page of the forking process to be copied when next written;
+// were the test to fork the writers itself, each load after a kill would pay a fault for every page it fills.
 class WriterSpawner {
 public:
-    explicit WriterSpawner(const StartWriting& startWriting)
+    explicit WriterSpawner(const PrepareWriting& prepareWriting)
     {
         int requests[2];
         int replies[2];
@@ -96,7 +98,7 @@ public:
             ::close(requests[1]);
             ::close(replies[0]);
             ::close(progress[0]);
-            serve(requests[0], replies[1], progress[1], startWriting);
+            serve(requests[0], replies[1], progress[1], prepareWriting());
         }
         ::close(requests[0]);
         ::close(replies[1]);
@@ -202,7 +204,7 @@ struct KillLoop {
     QString folder;
     // The file written; anything else left in the folder is a new file that a kill cut off.
     QString fileName;
-    StartWriting startWriting;
+    PrepareWriting prepareWriting;
     // Whether the file holds one of the two whole contents.
     std::function<testing::AssertionResult()> fileIsWhole;
     // Other names that belong in the folder.
@@ -218,13 +220,13 @@ void killWhileWriting(const KillLoop& loop)
     // One write's duration, within which the random moments fall. The writer ends before any is forked.
     std::chrono::nanoseconds oneWrite{};
     {
-        const WriteOnce writeOnce = loop.startWriting();
+        const WriteOnce writeOnce = loop.prepareWriting()();
         const auto timed = Clock::now();
         ASSERT_TRUE(writeOnce());
         oneWrite = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - timed);
     }
 
-    WriterSpawner spawner(loop.startWriting);
+    WriterSpawner spawner(loop.prepareWriting);
     ASSERT_TRUE(spawner.isValid());
     std::mt19937 random(std::random_device{}());
     long writes = 0;
@@ -283,21 +285,24 @@ void killWhileWriting(const KillLoop& loop)
 // The window's document on the program folder, with the list of ext.lu made primary: Data.sav takes that
 // list, and the list that it held before as the step is undone, and again as it is redone, and so on. The
 // list is written at once, or on a thread of its own as in the program; each write is on the disk before
-// the next begins.
-StartWriting makePrimaryUndoAndRedo(const QString& programFolder, bool inBackground)
+// the next begins. ext.lu is loaded once, before the writers are forked; each writer starts with the make
+// primary, which reads Data.sav as the last kill left it.
+PrepareWriting makePrimaryUndoAndRedo(const QString& programFolder, bool inBackground)
 {
-    return [programFolder, inBackground] {
+    return [programFolder, inBackground]() -> StartWriting {
         const auto document = std::make_shared<ListDocument>(programFolder);
-        if (inBackground)
-            document->file().writer().runInBackground();
         document->chooseWorkingList(QDir(programFolder).filePath(QStringLiteral("ext.lu")));
         (void)document->reload();
-        return [document, writes = std::make_shared<long>(0)]() {
-            const long write = (*writes)++;
-            const IoResult result = write == 0       ? document->makePrimary()
-                                    : write % 2 == 1 ? document->undo()
-                                                     : document->redo();
-            return result && document->settle();
+        return [document, inBackground] {
+            if (inBackground)
+                document->file().writer().runInBackground();
+            return [document, writes = std::make_shared<long>(0)]() {
+                const long write = (*writes)++;
+                const IoResult result = write == 0       ? document->makePrimary()
+                                        : write % 2 == 1 ? document->undo()
+                                                         : document->redo();
+                return result && document->settle();
+            };
         };
     };
 }
@@ -405,12 +410,14 @@ TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeSettings)
     writeBytes(configFile.path(), contents[1]);
     killWhileWriting({folder.path(), QStringLiteral("Config.sav"),
                       [&] {
-                          // Stores the settings in turn as the settings window's OK does.
-                          return WriteOnce([&, useFirst = std::make_shared<bool>(true)] {
-                              RecordingControls controls;
-                              controls.shown = settings[*useFirst ? 0 : 1];
-                              *useFirst = !*useFirst;
-                              return configFile.storeAndApply(controls).ok();
+                          return StartWriting([&] {
+                              // Stores the settings in turn as the settings window's OK does.
+                              return WriteOnce([&, useFirst = std::make_shared<bool>(true)] {
+                                  RecordingControls controls;
+                                  controls.shown = settings[*useFirst ? 0 : 1];
+                                  *useFirst = !*useFirst;
+                                  return configFile.storeAndApply(controls).ok();
+                              });
                           });
                       },
                       [&]() -> testing::AssertionResult {

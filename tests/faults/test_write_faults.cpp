@@ -360,7 +360,7 @@ TEST(WriteFaults, MissingRightsKeepTheOldFileAndSayWhy)
     const Says unreadable = {QStringLiteral("Доступ запрещён"), QStringLiteral("{file}")};
     const Says refused = {QStringLiteral("не будет изменён"), QStringLiteral("остались прежними")};
     const auto listChanges = [](const Says& loadSays, const Says& changeSays) {
-        return std::vector<WriterRun>{{{"delete", "do"}, {loadSays, changeSays}},
+        return std::vector<WriterRun>{{{"clear", "do"}, {loadSays, changeSays}},
                                       {{"add", "do"}, {loadSays, changeSays}},
                                       {{"primary", "do"}, {loadSays, changeSays}}};
     };
