@@ -49,6 +49,12 @@ inline void select(ListDocument& document, std::size_t row)
     document.list().select(row);
 }
 
+// From now on the list is written on a thread of its own, as in the program.
+inline void writeInBackground(ListDocument& document)
+{
+    document.file().writer().runInBackground();
+}
+
 struct Step {
     const char* name;
     // Brings the document, loaded from the folder, to where the command is given.
@@ -86,7 +92,7 @@ inline const std::vector<Step>& steps()
         {"primary",
          [](ListDocument& d, const QString& folder) {
              d.chooseWorkingList(QDir(folder).filePath(QStringLiteral("ext.lu")));
-             d.reload();
+             (void)d.reload();
              select(d, 1);
          },
          [](ListDocument& d) { return d.makePrimary(); },
@@ -195,7 +201,7 @@ struct ListFolder {
         writeBytes(path("Data.sav"), primaryBytes());
         writeBytes(path("ext.lu"), externalBytes());
         (void)document.reload();
-        document.file().writer().runInBackground();
+        writeInBackground(document);
     }
 
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }

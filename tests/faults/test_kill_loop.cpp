@@ -1,3 +1,4 @@
+#include "DocumentSteps.h"
 #include "RecordingControls.h"
 #include "TestFiles.h"
 #include "document/ListDocument.h"
@@ -295,7 +296,7 @@ PrepareWriting makePrimaryUndoAndRedo(const QString& programFolder, bool inBackg
         (void)document->reload();
         return [document, inBackground] {
             if (inBackground)
-                document->file().writer().runInBackground();
+                DocumentSteps::writeInBackground(*document);
             return [document, writes = std::make_shared<long>(0)]() {
                 const long write = (*writes)++;
                 const IoResult result = write == 0       ? document->makePrimary()

@@ -574,7 +574,7 @@ TEST(WriteFaults, AFolderThatGoesAwayOrTakesTheFilesPlace)
                 writeBytes(folder + QStringLiteral("/Config.sav"), kOldSettings);
                 ListDocument document(folder);
                 ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::Loaded);
-                document.file().writer().runInBackground();
+                writeInBackground(document);
                 const ConfigFile configFile(folder);
                 RecordingControls controls;
                 ASSERT_TRUE(configFile.applyAtStartup(controls));
