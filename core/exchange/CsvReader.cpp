@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace CsvReader {
 
 namespace {
@@ -49,9 +51,39 @@ QChar separatorOf(const QString& text)
     return semicolons > commas ? u';' : u',';
 }
 
+std::optional<SeparatorLine> separatorLineOf(const QString& text)
+{
+    QStringView line(text);
+    const qsizetype end = std::find_if(text.begin(), text.end(), isLineEnd) - text.begin();
+    line = line.left(end);
+    const bool quoted = line.startsWith(kQuote);
+    if (quoted)
+        line = line.mid(1);
+    const QStringView kName(u"sep=");
+    if (!line.startsWith(kName, Qt::CaseInsensitive) || line.size() <= kName.size())
+        return std::nullopt;
+    const QChar separator = line[kName.size()];
+    line = line.mid(kName.size() + 1);
+    if (quoted && line.startsWith(kQuote))
+        line = line.mid(1);
+    if (separator == kQuote || separator == u' ' ||
+        !std::all_of(line.begin(), line.end(), [&](QChar c) { return c == separator || c == u' '; }))
+        return std::nullopt;
+    qsizetype length = end;
+    if (length < text.size() && text[length] == u'\r')
+        ++length;
+    if (length < text.size() && text[length] == u'\n')
+        ++length;
+    return SeparatorLine{separator, length};
+}
+
 std::vector<QStringList> parse(const QString& text)
 {
-    const QChar separator = separatorOf(text);
+    return parse(text, separatorOf(text));
+}
+
+std::vector<QStringList> parse(QStringView text, QChar separator)
+{
     std::vector<QStringList> records;
     QStringList record;
     QString field;
@@ -102,7 +134,10 @@ std::vector<QStringList> parse(const QString& text)
 
 std::vector<QStringList> read(std::string_view bytes)
 {
-    return parse(decode(bytes));
+    const QString text = decode(bytes);
+    if (const auto line = separatorLineOf(text))
+        return parse(QStringView(text).mid(line->length), line->separator);
+    return parse(text);
 }
 
 } // namespace CsvReader

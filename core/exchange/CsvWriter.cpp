@@ -9,12 +9,12 @@ namespace CsvWriter {
 
 namespace {
 
-// A field is quoted when it holds a separator of either kind, a quote or a line break, or begins or ends with
-// a space, which some spreadsheets would otherwise drop.
+// A field is quoted when it holds a separator of any kind a spreadsheet may guess (comma, semicolon, tab), a
+// quote or a line break, or begins or ends with a space, which some spreadsheets would otherwise drop.
 bool needsQuotes(const QString& field)
 {
     for (const QChar c : field) {
-        if (c == u',' || c == u';' || c == u'"' || c == u'\r' || c == u'\n')
+        if (c == u',' || c == u';' || c == u'\t' || c == u'"' || c == u'\r' || c == u'\n')
             return true;
     }
     return !field.isEmpty() && (field.front().isSpace() || field.back().isSpace());

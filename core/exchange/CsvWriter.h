@@ -11,7 +11,8 @@ class GameList;
 
 // The list as a spreadsheet opens it: CSV with commas and CR LF line ends, UTF-8 after a byte order mark (by
 // which spreadsheet programs know the encoding of Russian titles), a header of the five column captions, then
-// one game a record in list order. A field that a spreadsheet would run as a formula is marked as text.
+// one game a record in list order. A field that a spreadsheet would run as a formula or turn into a number,
+// date or time of its own is marked as text.
 namespace CsvWriter {
 
 // The captions of the header, in field order, as the import also recognises them.

@@ -69,7 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xD0\x81\xD0\xB6;\xD0\x9A\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82\n",
                  {{"Ёж", "Квест"}}},
         ReadCase{"Windows1251", "\xC4\xEE\xEC,\xD0\xCF\xC3\r\n\xA8\xE6\r\n", {{"Дом", "РПГ"}, {"Ёж"}}},
-        ReadCase{"Empty", "", {}}, ReadCase{"OnlyAMark", "\xEF\xBB\xBF", {}}),
+        ReadCase{"TabInsideQuotes", "\"a\tb\",c\r\n", {{"a\tb", "c"}}},
+        ReadCase{"SeparatorLineNamesTheSeparator", "sep=;\r\na,1;b\r\n", {{"a,1", "b"}}},
+        ReadCase{
+            "SeparatorLineAfterTheMarkInAnyCaseAndQuoted", "\xEF\xBB\xBF\"SEP=|\"\na|b,c\n", {{"a", "b,c"}}},
+        ReadCase{"SeparatorLineOfTabs", "sep=\t\na\tb;c\n", {{"a", "b;c"}}},
+        ReadCase{"SeparatorLineSavedBackWithEmptyCells", "sep=;;;\r\na;b\r\n", {{"a", "b"}}},
+        ReadCase{"SeparatorLineAloneIsNoRecord", "sep=,", {}},
+        ReadCase{"TextAfterTheSeparatorIsARecord", "sep=;x\r\na;b\r\n", {{"sep=", "x"}, {"a", "b"}}},
+        ReadCase{"NoSeparatorNamed", "sep=\r\na;b\r\n", {{"sep="}, {"a;b"}}}, ReadCase{"Empty", "", {}},
+        ReadCase{"OnlyAMark", "\xEF\xBB\xBF", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lists told apart by their titles; the other fields as SampleGames gives them.
@@ -142,16 +151,22 @@ INSTANTIATE_TEST_SUITE_P(
             "CharacterThatWindows1251Lacks",
             {},
             "\xE6\x97\xA5\xE6\x9C\xAC,RPG\r\nDoom,\tFPS\r\n\xE2\x84\x96 1 \xC2\xAB\xD0\x81\xC2\xBB,RPG\r\n",
-            {{cp("№ 1 «Ё»"), "RPG", "", "", ""}},
-            {Reason::Unencodable, Reason::Unencodable}},
-        PlanCase{"ApostropheBeforeAFormulaSignIsTheSpreadsheetsTextMark",
+            {{"Doom", "\tFPS", "", "", ""}, {cp("№ 1 «Ё»"), "RPG", "", "", ""}},
+            {Reason::Unencodable}},
+        PlanCase{"EndMarkInsideAField",
                  {},
-                 "'=1+1,'-,'+,'@x\r\n''=2\r\n'abc,'',',''x\r\n\"'-\"\"q\"\"\"\r\n",
-                 {{"=1+1", "-", "+", "@x", ""},
-                  {"'=2", "", "", "", ""},
-                  {"'abc", "''", "'", "''x", ""},
-                  {"-\"q\"", "", "", "", ""}},
-                 {}},
+                 "A\x1A,RPG\r\nB,RPG\r\n",
+                 {{"B", "RPG", "", "", ""}},
+                 {Reason::EndMark}},
+        PlanCase{
+            "ApostropheBeforeAFormulaSignIsTheSpreadsheetsTextMark",
+            {},
+            "Game,Genre,Difficulty,Date\r\n'=1+1,'-,'+,'@x\r\n''=2\r\n'abc,'',',''x\r\n\"'-\"\"q\"\"\"\r\n",
+            {{"=1+1", "-", "+", "@x", ""},
+             {"'=2", "", "", "", ""},
+             {"'abc", "''", "'", "''x", ""},
+             {"-\"q\"", "", "", "", ""}},
+            {}},
         PlanCase{"Windows1251File",
                  {},
                  "\xC8\xE3\xF0\xE0;\xC6\xE0\xED\xF0\r\n\xD1\xF2\xE0\xEB\xEA\xE5\xF0;\xD8\xF3\xF2\xE5\xF0\r\n",
@@ -255,7 +270,7 @@ TEST(CsvExport, MarksEveryFieldThatBeginsAFormula)
     list.replaceAll(std::move(games));
 
     const std::string exported = CsvWriter::write(list);
-    EXPECT_EQ(exported.substr(exported.find("\r\n") + 2), "'@x,'+RPG,'-,'=4,'\tx\r\n"
+    EXPECT_EQ(exported.substr(exported.find("\r\n") + 2), "'@x,'+RPG,'-,'=4,\"'\tx\"\r\n"
                                                           "\"'\rx\",\"''\t\",a,b,c\r\n");
 }
 
@@ -273,16 +288,18 @@ protected:
 };
 
 // A list that the program can hold, exported and imported into an empty list, gives the same list file byte
-// for byte: separators, quotes, spaces, empty fields, formula signs with the apostrophes before them and
-// every Russian letter survive the trip.
+// for byte: separators, quotes, spaces, empty fields, formula signs and number-like texts with the
+// apostrophes before them, tabs and other control characters, and every Russian letter survive the trip.
 TEST_F(CsvFiles, RoundTripGivesTheSameListFile)
 {
     const std::string original =
         "Doom\r\nFPS\r\nHard\r\n01.02.1994\r\n1\r\n" + cp("Сталкер: Тень, «Чернобыля»") + "\r\n" +
         cp("Шутер") + "\r\nNormal\r\n" + cp("Давно") + "\r\n3\r\n" +
-        " Say \"hi\"; ok \r\n\r\n\r\n00.00.0000\r\n0\r\n" + cp("ёЁ№€™") +
+        " Say \"hi\"; ok \r\n\r\n Hardcore \r\n00.00.0000\r\n0\r\n" + cp("ёЁ№€™") +
         "\r\nRPG\r\nNightmare\r\n  .  .    \r\n50\r\n" + "=1+1\r\n-\r\n+Hard\r\n@01.02.1994\r\n'\r\n" +
-        "'=A1\r\n''\r\nNormal\r\n'01.02.1994\r\n1\r\n";
+        "'=A1\r\n''\r\nNormal\r\n'01.02.1994\r\n1\r\n" + "Half\tLife\r\n\t\r\nHard\r\n16.11.04\r\n2\r\n" +
+        std::string("007\r\n1/2\r\n50%\r\n12:30\r\n'007\r\nA\x01\x7F\x98\0\r\n1 000\r\n", 42) +
+        "Normal\r\n2004-11-16\r\n(5)\r\n";
     const QString exported = path("list.csv");
     {
         QDir().mkpath(path("source"));
@@ -290,7 +307,7 @@ TEST_F(CsvFiles, RoundTripGivesTheSameListFile)
         GameList list;
         ListFile file(path("source"));
         file.LoadListFile(list);
-        ASSERT_EQ(list.count(), 6u);
+        ASSERT_EQ(list.count(), 9u);
         ASSERT_TRUE(CsvWriter::ExportCsvFile(list, exported).ok());
     }
     QDir().mkpath(path("target"));
@@ -302,8 +319,8 @@ TEST_F(CsvFiles, RoundTripGivesTheSameListFile)
     EXPECT_TRUE(plan.skipped.empty());
     ASSERT_TRUE(document.import(plan.games).ok());
     EXPECT_EQ(readBytes(path("target/Data.sav")), original);
-    EXPECT_EQ(list.count(), 6u);
-    EXPECT_EQ(list.position(5), 6u);
+    EXPECT_EQ(list.count(), 9u);
+    EXPECT_EQ(list.position(8), 9u);
 }
 
 // The import is one append after the games already there, also to a file from elsewhere that lacks its last
@@ -357,7 +374,7 @@ TEST_F(CsvFiles, FailedAppendLeavesTheListAsItWas)
 TEST(ImportSummary, CountsTheGamesAndNamesTheFirstSkippedOnes)
 {
     const auto plan = CsvImport::plan(
-        "Title\r\nA\r\nA\r\nB\r\nB\r\nC\r\nC\r\nD\r\nD\r\n,x\r\nE\r\nE\r\nF\r\nF\r\n", listOf({"Z"}));
+        "Y\r\nA\r\nA\r\nB\r\nB\r\nC\r\nC\r\nD\r\nD\r\n,x\r\nE\r\nE\r\nF\r\nF\r\n", listOf({"Z"}));
     const QString text = CsvImport::summary(plan, QStringLiteral("/tmp/games.csv"));
     EXPECT_TRUE(text.contains(QStringLiteral("будет добавлено игр: 7"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("пропущено: 7"))) << text.toStdString();
@@ -378,10 +395,10 @@ struct DateCase {
 
 class ChangedDates : public ::testing::TestWithParam<DateCase> {};
 
-// A spreadsheet that took a date cell for a date saves it back as dd.mm.yy or as the number of its day. Where
-// the other games keep dd.mm.yyyy, the games that come with such a date are named before the import; they
-// are imported all the same.
-TEST_P(ChangedDates, AreNamedWhenOtherGamesHaveFullDates)
+// A spreadsheet that took a date cell for a date saves it back shortened, turned around or as the number of
+// its day. The games that come with such a date are named before the import, whatever the other games hold;
+// they are imported all the same.
+TEST_P(ChangedDates, AreNamedBeforeTheImport)
 {
     const DateCase& c = GetParam();
     GameList list;
@@ -419,11 +436,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"A", "B"}},
         DateCase{"FullDateOnlyInTheList", {"", "24.12.2026"}, {{"A", "16.11.04"}, {"B", "9999"}}, {"A", "B"}},
         DateCase{"TheUntouchedDateCountsAsFull", {}, {{"A", "00.00.0000"}, {"B", "00.00.00"}}, {"B"}},
-        DateCase{"NoFullDateAnywhere", {"", "1994"}, {{"A", "16.11.04"}, {"B", "40652"}, {"C", ""}}, {}},
-        DateCase{"OtherFormsAreNeitherKind",
+        DateCase{
+            "NoFullDateAnywhere", {"", "1994"}, {{"A", "16.11.04"}, {"B", "40652"}, {"C", ""}}, {"A", "B"}},
+        DateCase{"TurnedAround",
+                 {},
+                 {{"A", "11/16/04"}, {"B", "1/2/26"}, {"C", "2004-11-16"}, {"D", "16-11-2004"}},
+                 {"A", "B", "C", "D"}},
+        DateCase{"OtherFormsAreNotNamed",
                  {"01.02.2003"},
                  {{"A", "1.2.2003"},
-                  {"B", "16/11/04"},
+                  {"B", "16/11/004"},
                   {"C", " 16.11.04"},
                   {"D", "16.11.004"},
                   {"E", "2004 "},

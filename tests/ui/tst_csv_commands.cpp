@@ -38,6 +38,8 @@ private slots:
     void importTellsWhatComesAndAddsOnlyAfterYes_data();
     void importTellsWhatComesAndAddsOnlyAfterYes();
     void importWithNothingToAddOnlyTells();
+    void importTellsAMissingColumnAndLeavesItEmptyOnlyAfterYes_data();
+    void importTellsAMissingColumnAndLeavesItEmptyOnlyAfterYes();
     void importNamesTheDatesASpreadsheetMayHaveChangedAndTakesThemAsTheyAre();
     void importIntoAnEmptyListEnablesTheGameCommands();
     void aFailedAppendIsReportedAndTheListKept();
@@ -169,11 +171,52 @@ void CsvCommandsTest::importNamesTheDatesASpreadsheetMayHaveChangedAndTakesThemA
 
     const ScriptedDialogs::Shown* question = dialogs.last(ScriptedDialogs::Kind::YesNo);
     QVERIFY(question);
+    // Nothing is stored otherwise than the file has it: a plain question.
+    QCOMPARE(question->icon, MessageIcon::Question);
     for (const QString& part : {QStringLiteral("программа электронных таблиц"),
                                 QStringLiteral("«Quake» — 16.11.04"), QStringLiteral("«Thief» — 40652")})
         QVERIFY2(question->text.contains(part), qPrintable(question->text));
     QCOMPARE(writtenListBytes(*window, path("Data.sav")),
              before + "Quake\r\nFPS\r\nNormal\r\n16.11.04\r\n1\r\nThief\r\nRPG\r\nHard\r\n40652\r\n2\r\n");
+}
+
+void CsvCommandsTest::importTellsAMissingColumnAndLeavesItEmptyOnlyAfterYes_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<bool>("answer");
+    // With a header the columns are known by their names; without one by what they hold, so that the date
+    // stays a date.
+    const QByteArray named = "sep=;\r\nName;Genre;Date;CD\r\nQuake;FPS;22.06.1996;1\r\n";
+    const QByteArray unnamed = "Quake,FPS,22.06.1996,1\r\n";
+    QTest::newRow("header, yes") << named << true;
+    QTest::newRow("header, no") << named << false;
+    QTest::newRow("no header, yes") << unnamed << true;
+    QTest::newRow("no header, no") << unnamed << false;
+}
+
+void CsvCommandsTest::importTellsAMissingColumnAndLeavesItEmptyOnlyAfterYes()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(bool, answer);
+    const QByteArray before = record("Doom");
+    start(before);
+    QVERIFY(writeFileBytes(path("in.csv"), csv));
+    dialogs.fileAnswers = {path("in.csv")};
+    dialogs.yesNoAnswers = {answer};
+    item("ImportCsv")->trigger();
+
+    const ScriptedDialogs::Shown* question = dialogs.last(ScriptedDialogs::Kind::YesNo);
+    QVERIFY(question);
+    for (const QString& part :
+         {QStringLiteral("будет добавлено игр: 1,\nпропущено: 0."),
+          QStringLiteral("В файле нет колонки «Сложность»: у всех игр это поле останется пустым."),
+          QStringLiteral("Добавить игры в список?")})
+        QVERIFY2(question->text.contains(part), qPrintable(question->text));
+    QCOMPARE(question->icon, MessageIcon::Warning);
+    QCOMPARE(writtenListBytes(*window, path("Data.sav")),
+             answer ? before + "Quake\r\nFPS\r\n\r\n22.06.1996\r\n1\r\n" : before);
+    QCOMPARE(rows(), answer ? 2 : 1);
+    QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 0);
 }
 
 void CsvCommandsTest::importWithNothingToAddOnlyTells()

@@ -63,7 +63,11 @@ void CsvCommands::importCsv()
         dialogs_.tell(&window_, kImportCaption, summary, MessageIcon::Information);
         return;
     }
-    if (!dialogs_.askYesNo(&window_, kImportCaption, summary, MessageIcon::Question) || !mayWriteList_())
+    // A column that the file lacks, or a field stored otherwise than the file has it, asks for the user's
+    // attention before the Yes.
+    const bool fieldsChange = !plan.missingColumns.empty() || !plan.unshown.empty();
+    const MessageIcon icon = fieldsChange ? MessageIcon::Warning : MessageIcon::Question;
+    if (!dialogs_.askYesNo(&window_, kImportCaption, summary, icon) || !mayWriteList_())
         return;
     IoResult appended = document_.import(plan.games);
     if (appended)
