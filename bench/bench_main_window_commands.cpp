@@ -54,3 +54,36 @@ void BM_MoveGameDownLargest(benchmark::State& state)
 BENCHMARK(BM_MoveGameDownLargest)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
+
+namespace {
+
+// A delete from the middle of the list, by the menu item, until the window has been drawn again; beside it
+// the same at a hundred games, which the largest list should cost about as much as. The undo that brings the
+// game back is not timed.
+void BM_DeleteCommand(benchmark::State& state)
+{
+    const auto games = static_cast<std::size_t>(state.range(0));
+    MainWindowFixture fixture(games);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.window().listView()->selectRow(static_cast<int>(games / 2));
+        fixture.settle();
+        state.ResumeTiming();
+        fixture.action("N6")->trigger();
+        fixture.settle();
+        state.PauseTiming();
+        fixture.action("N32")->trigger();
+        fixture.settle();
+        state.ResumeTiming();
+    }
+    if (fixture.window().gameList().count() != games)
+        state.SkipWithError("the undo did not bring the game back");
+}
+BENCHMARK(BM_DeleteCommand)
+    ->Arg(100)
+    ->Arg(kLargestList)
+    ->ArgName("games")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
+
+} // namespace

@@ -3,6 +3,10 @@
 #include <QFile>
 
 #include <sys/stat.h>
+#define XXH_STATIC_LINKING_ONLY
+#include <xxhash.h>
+
+#include <new>
 
 namespace {
 
@@ -29,4 +33,32 @@ FileIdentity FileIdentity::ofPath(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return {};
     return of(status);
+}
+
+std::uint64_t contentHash(std::string_view bytes)
+{
+    return XXH3_64bits(bytes.data(), bytes.size());
+}
+
+ContentHasher::ContentHasher()
+    : state_(XXH3_createState())
+{
+    if (state_ == nullptr)
+        throw std::bad_alloc();
+    XXH3_64bits_reset(state_);
+}
+
+ContentHasher::~ContentHasher()
+{
+    XXH3_freeState(state_);
+}
+
+void ContentHasher::add(std::string_view bytes)
+{
+    XXH3_64bits_update(state_, bytes.data(), bytes.size());
+}
+
+std::uint64_t ContentHasher::value() const
+{
+    return XXH3_64bits_digest(state_);
 }

@@ -3,9 +3,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <string_view>
 #include <sys/types.h>
 
 struct stat;
+struct XXH3_state_s;
 
 // Which file a path names and in what state: the same device and inode, size, modification time and status
 // change time to the nanosecond mean that nobody has written or replaced it since. A program may put the
@@ -26,4 +28,26 @@ struct FileIdentity {
     static FileIdentity ofPath(const QString& path);
 
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// What a file holds, in 64 bits, for telling whether the bytes of a file whose identity moved are still the
+// ones read or written: the same size and modification time and the same hash are taken for the same bytes.
+// Made at memory speed, so that hashing a whole list costs far less than reading it.
+std::uint64_t contentHash(std::string_view bytes);
+
+// The content hash of bytes given piece by piece: the same as contentHash of all of them at once. A file is
+// hashed piece by piece while it is read, each piece while it is still in the cache, so that the hash makes
+// no pass of its own over the file.
+class ContentHasher {
+public:
+    ContentHasher();
+    ~ContentHasher();
+    ContentHasher(const ContentHasher&) = delete;
+    ContentHasher& operator=(const ContentHasher&) = delete;
+
+    void add(std::string_view bytes);
+    std::uint64_t value() const;
+
+private:
+    XXH3_state_s* state_;
 };

@@ -1,9 +1,11 @@
 #include "io/RegularFile.h"
 
+#include "io/FileIdentity.h"
 #include "io/SystemError.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,6 +33,9 @@ private:
     int fd_;
 };
 
+// What a hasher takes at a time: small enough that the bytes just read are still in the cache.
+constexpr std::size_t kHashedPiece = 128 * 1024;
+
 FileReading failed(FileReading::Status status, int errorNumber)
 {
     return {status, errorNumber};
@@ -38,7 +43,8 @@ FileReading failed(FileReading::Status status, int errorNumber)
 
 } // namespace
 
-FileReading readRegularFile(const QString& path, std::string& bytes, std::size_t spareRoom)
+FileReading readRegularFile(const QString& path, std::string& bytes, std::size_t spareRoom,
+                            ContentHasher* hasher)
 {
     bytes.clear();
     // Without O_NONBLOCK, opening a named pipe would wait for a writer that may never come.
@@ -58,7 +64,9 @@ FileReading readRegularFile(const QString& path, std::string& bytes, std::size_t
     for (;;) {
         if (filled == bytes.size())
             bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        const std::size_t wanted =
+            hasher ? std::min(bytes.size() - filled, kHashedPiece) : bytes.size() - filled;
+        const ssize_t got = ::read(file.get(), bytes.data() + filled, wanted);
         if (got == 0)
             break;
         if (got < 0) {
@@ -68,6 +76,8 @@ FileReading readRegularFile(const QString& path, std::string& bytes, std::size_t
             bytes.resize(filled);
             return failed(FileReading::Status::Failed, error);
         }
+        if (hasher)
+            hasher->add(std::string_view(bytes.data() + filled, static_cast<std::size_t>(got)));
         filled += static_cast<std::size_t>(got);
     }
     bytes.resize(filled);

@@ -8,6 +8,17 @@ namespace {
 // A small block is never worth compacting.
 constexpr std::size_t kCompactionSlack = 64 * 1024;
 
+// Whether the block holds the line end at offset, where the line end ends within the block. A line end is a
+// byte or two, so it is compared byte by byte here rather than by a call for every field of the list.
+bool holdsAt(std::string_view block, std::size_t offset, std::string_view lineEnd)
+{
+    for (std::size_t i = 0; i < lineEnd.size(); ++i) {
+        if (block[offset + i] != lineEnd[i])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 GameRecord GameStore::game(std::size_t index) const
@@ -33,8 +44,8 @@ void GameStore::appendFieldLines(std::string& out, std::string_view lineEnd) con
     };
     for (const FieldPlaces& places : places_) {
         for (const FieldPlace& place : places) {
-            const bool continues = open && place.offset == stretchEnd + lineEnd.size() &&
-                                   block.substr(stretchEnd, lineEnd.size()) == lineEnd;
+            const bool continues =
+                open && place.offset == stretchEnd + lineEnd.size() && holdsAt(block, stretchEnd, lineEnd);
             if (!continues) {
                 copyStretch();
                 stretchStart = place.offset;

@@ -23,9 +23,8 @@ QString guardKey(const QString& path)
 
 // The bytes after the first SUB, unless all of them are padding: further SUB bytes, or NUL bytes, with which
 // older editors filled the file's last block. 0 when there is no mark or only padding follows it.
-std::size_t bytesHiddenAfterEnd(const std::string& bytes)
+std::size_t bytesHiddenAfterEnd(const std::string& bytes, std::size_t mark)
 {
-    const std::size_t mark = bytes.find(ListFormat::kSUB);
     if (mark == std::string::npos)
         return 0;
     constexpr std::string_view kPadding("\x1A\0", 2);
@@ -35,9 +34,9 @@ std::size_t bytesHiddenAfterEnd(const std::string& bytes)
 
 // Lines that end with LF alone all run into one field: a file of several such lines, and no CR at all, was
 // written by another program and loads as one game.
-bool endsLinesWithLineFeedsAlone(std::string_view bytes)
+bool endsLinesWithLineFeedsAlone(std::string_view bytes, std::size_t mark)
 {
-    bytes = bytes.substr(0, bytes.find(ListFormat::kSUB));
+    bytes = bytes.substr(0, mark);
     const std::size_t lineFeed = bytes.find(ListFormat::kLF);
     return bytes.find(ListFormat::kCR) == std::string_view::npos && lineFeed != std::string_view::npos &&
            lineFeed + 1 < bytes.size();
@@ -72,7 +71,9 @@ ListFile::LoadResult ListFile::LoadListFile(GameList& list)
     // expect.
     writer_.waitUntilWritten();
     writer_.remember(boundListPath_, FileIdentity::ofPath(boundListPath_));
-    const FileReading reading = readRegularFile(boundListPath_, games.textBlock());
+    // The hash of the bytes is made while they are read.
+    ContentHasher hasher;
+    const FileReading reading = readRegularFile(boundListPath_, games.textBlock(), 0, &hasher);
     // A symbolic link to nowhere is no missing list: its list lies elsewhere, on a drive not mounted or
     // moved away, and nothing may be written through the link until it is found.
     if (reading.status == FileReading::Status::Missing && QFileInfo(boundListPath_).isSymLink()) {
@@ -93,21 +94,22 @@ ListFile::LoadResult ListFile::LoadListFile(GameList& list)
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             file.close();
         writer_.remember(boundListPath_, FileIdentity::ofPath(boundListPath_));
-        writer_.rememberContent(boundListPath_, {});
+        writer_.rememberContent(boundListPath_, contentHash({}));
         writer_.rememberEndMark(boundListPath_, std::nullopt);
         guarded_.erase(guardKey(boundListPath_));
         return {LoadOutcome::Created, {}, 0, {}};
     }
     if (!reading.ok() && games.textBlock().empty())
         return refuseToLoad(reading, false);
-    const std::size_t hiddenBytes = reading.ok() ? bytesHiddenAfterEnd(games.textBlock()) : 0;
-    const bool lineFeedsAlone = reading.ok() && endsLinesWithLineFeedsAlone(games.textBlock());
-    if (reading.ok())
-        writer_.rememberContent(boundListPath_, games.textBlock());
+    // The end mark is looked for once, in one pass over the bytes.
     const std::size_t mark = games.textBlock().find(ListFormat::kSUB);
+    const std::size_t hiddenBytes = reading.ok() ? bytesHiddenAfterEnd(games.textBlock(), mark) : 0;
+    const bool lineFeedsAlone = reading.ok() && endsLinesWithLineFeedsAlone(games.textBlock(), mark);
+    if (reading.ok())
+        writer_.rememberContent(boundListPath_, hasher.value());
     writer_.rememberEndMark(boundListPath_, mark == std::string::npos ? std::nullopt : std::optional(mark));
     // What was read before a read error still shows, but the file stays guarded.
-    ListFormat::parseTextBlock(games);
+    ListFormat::parseTextBlock(games, mark);
     list.replaceAll(std::move(games));
     if (!reading.ok())
         return refuseToLoad(reading, true);

@@ -22,6 +22,8 @@ GameStore parse(std::string_view bytes);
 // The same for the bytes that the store's text block already holds, which become the games' texts in place:
 // the store must hold no game yet.
 void parseTextBlock(GameStore& games);
+// The same when the caller has found the first SUB already: end is its offset, or npos when there is none.
+void parseTextBlock(GameStore& games, std::size_t end);
 
 // Appends the five lines of one game.
 void appendRecord(std::string& out, const GameFields& fields);

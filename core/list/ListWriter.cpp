@@ -93,9 +93,8 @@ void ListWriter::remember(const QString& path, const FileIdentity& identity)
     contentHashes_.erase(path);
 }
 
-void ListWriter::rememberContent(const QString& path, std::string_view bytes)
+void ListWriter::rememberContent(const QString& path, std::uint64_t hash)
 {
-    const std::size_t hash = std::hash<std::string_view>{}(bytes);
     const std::lock_guard lock(mutex_);
     contentHashes_[path] = hash;
 }
@@ -116,14 +115,14 @@ bool ListWriter::changedOutside(const QString& path) const
 
 // A new link, another owner or other rights move the status change time alone; so does an edit of the same
 // size whose modification time was put back. Only the bytes tell them apart.
-bool ListWriter::holdsTheSameBytes(const QString& path, const FileIdentity& known, std::size_t knownHash,
+bool ListWriter::holdsTheSameBytes(const QString& path, const FileIdentity& known, std::uint64_t knownHash,
                                    const FileIdentity& now)
 {
     if (!known.exists || !now.exists || known.device != now.device || known.inode != now.inode ||
         known.size != now.size || known.modifiedNs != now.modifiedNs)
         return false;
     std::string bytes;
-    return readRegularFile(path, bytes).ok() && std::hash<std::string_view>{}(bytes) == knownHash &&
+    return readRegularFile(path, bytes).ok() && contentHash(bytes) == knownHash &&
            FileIdentity::ofPath(path) == now;
 }
 
@@ -175,7 +174,7 @@ IoResult ListWriter::perform(const ListWrite& write)
 {
     std::optional<FileIdentity> expected;
     std::optional<std::size_t> endMark;
-    std::optional<std::size_t> knownHash;
+    std::optional<std::uint64_t> knownHash;
     if (write.target == ListWrite::Target::OwnFile) {
         const std::lock_guard lock(mutex_);
         if (const auto known = known_.find(write.path); known != known_.end())
@@ -214,7 +213,7 @@ IoResult ListWriter::perform(const ListWrite& write)
         result = file.commit();
     if (!result)
         return result;
-    const std::size_t hash = std::hash<std::string_view>{}(bytes);
+    const std::uint64_t hash = contentHash(bytes);
     {
         const std::lock_guard lock(mutex_);
         known_[write.path] = file.written();

@@ -82,10 +82,10 @@ public:
 
     // What the file at path was when it was last read; each write of ours updates it.
     void remember(const QString& path, const FileIdentity& identity);
-    // The bytes just read from the file at path, kept as a hash after remember(): a later change of the
-    // file's status change time alone, such as a new link, owner or rights, is then no change while the bytes
-    // are the same.
-    void rememberContent(const QString& path, std::string_view bytes);
+    // The content hash of the bytes just read from the file at path, kept after remember(): a later change of
+    // the file's status change time alone, such as a new link, owner or rights, is then no change while the
+    // bytes are the same.
+    void rememberContent(const QString& path, std::uint64_t hash);
     // Whether another program changed the file since we last read or wrote it. Unknown while a write of ours
     // is under way (the writer checks before it writes), and for a file that was never read.
     bool changedOutside(const QString& path) const;
@@ -107,7 +107,7 @@ private:
     };
 
     IoResult perform(const ListWrite& write);
-    static bool holdsTheSameBytes(const QString& path, const FileIdentity& known, std::size_t knownHash,
+    static bool holdsTheSameBytes(const QString& path, const FileIdentity& known, std::uint64_t knownHash,
                                   const FileIdentity& now);
     void keepOutsideWrite(const QString& path, const AtomicFile::WrittenMeanwhile& meanwhile) const;
     void run();
@@ -122,6 +122,6 @@ private:
     OutsideWriteHandler onOutsideWrite_;
     std::map<QString, FileIdentity> known_;
     std::map<QString, std::size_t> endMarks_;
-    std::map<QString, std::size_t> contentHashes_;
+    std::map<QString, std::uint64_t> contentHashes_;
     std::thread thread_;
 };

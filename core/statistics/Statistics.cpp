@@ -8,7 +8,11 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
-#include <functional>
+#include <cstring>
+
+// The genre hash runs once for every game; inlined, a short text costs a few instructions.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 namespace {
 
@@ -82,6 +86,34 @@ private:
     std::array<std::uint8_t, kLengths * 256> levelAt_;
 };
 
+// Whether two texts of the same length hold the same bytes. A genre is a word or two, so texts of up to 16
+// bytes are compared with two overlapping loads from each side rather than a call.
+bool sameBytes(const char* a, const char* b, std::size_t size)
+{
+    const auto load64 = [](const char* at) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    };
+    const auto load32 = [](const char* at) {
+        std::uint32_t word;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    };
+    if (size >= 8 && size <= 16)
+        return ((load64(a) ^ load64(b)) | (load64(a + size - 8) ^ load64(b + size - 8))) == 0;
+    if (size >= 4 && size < 8)
+        return ((load32(a) ^ load32(b)) | (load32(a + size - 4) ^ load32(b + size - 4))) == 0;
+    if (size < 4) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+    return std::memcmp(a, b, size) == 0;
+}
+
 // Finds the tally entry of a genre text, appending it the first time the text is met, in constant time:
 // open addressing over a power-of-two table. A slot holds the high half of the text's hash beside the entry
 // number, eight bytes, so that the table of a few thousand genres stays in the cache while the list streams
@@ -95,15 +127,19 @@ public:
 
     GenreCount& entry(std::string_view genre)
     {
-        const std::size_t hash = hashOf(genre);
+        const std::uint64_t hash = hashOf(genre);
         const auto tag = static_cast<std::uint32_t>(hash >> 32);
         std::size_t at = hash & (slots_.size() - 1);
         for (;; at = (at + 1) & (slots_.size() - 1)) {
             const Slot& slot = slots_[at];
             if (slot.entry == kEmpty)
                 break;
-            if (slot.tag == tag && tally_[slot.entry].genre == genre)
-                return tally_[slot.entry];
+            if (slot.tag == tag) {
+                GenreCount& found = tally_[slot.entry];
+                if (found.genre.size() == genre.size() &&
+                    sameBytes(found.genre.data(), genre.data(), genre.size()))
+                    return found;
+            }
         }
         // A list that held four billion genres would not fit in memory, so the entry number fits.
         slots_[at] = Slot{tag, static_cast<std::uint32_t>(tally_.size())};
@@ -123,7 +159,7 @@ private:
         std::uint32_t entry = kEmpty;
     };
 
-    static std::size_t hashOf(std::string_view genre) { return std::hash<std::string_view>{}(genre); }
+    static std::uint64_t hashOf(std::string_view genre) { return XXH3_64bits(genre.data(), genre.size()); }
 
     void grow()
     {
@@ -143,6 +179,13 @@ private:
     std::vector<Slot> slots_;
 };
 
+// The finder is built once, on the first use.
+const LevelFinder& levelFinder()
+{
+    static const LevelFinder levels;
+    return levels;
+}
+
 } // namespace
 
 const Text& StatusRank::title() const
@@ -161,8 +204,7 @@ const Text& StatusRank::title() const
 
 int DifficultyWeight(std::string_view difficulty)
 {
-    static const LevelFinder levels;
-    return levels.weight(difficulty);
+    return levelFinder().weight(difficulty);
 }
 
 StatusRank ChooseStatusRank(std::uint64_t score, std::size_t gamesCount)
@@ -185,13 +227,18 @@ GameStatistics CalculateStatistics(const GameList& list, StatisticsProgress* pro
     if (progress)
         progress->begin(games);
 
+    // One walk through the list gives every figure: each genre text is hashed once and counted in its entry,
+    // and each difficulty weighed.
+    const LevelFinder& levels = levelFinder();
     GenreIndex index(result.genreTally);
+    std::uint64_t score = 0;
     for (std::size_t i = 0; i < games; ++i) {
         ++index.entry(list.field(i, Field::Genre)).count;
-        result.score += static_cast<std::uint64_t>(DifficultyWeight(list.field(i, Field::Difficulty)));
+        score += static_cast<std::uint64_t>(levels.weight(list.field(i, Field::Difficulty)));
         if (progress)
             progress->advance();
     }
+    result.score = score;
     result.gamesCount = games;
     result.genresCount = result.genreTally.size();
     result.status = ChooseStatusRank(result.score, result.gamesCount);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -75,6 +76,38 @@ TEST(CalculateStatistics, GenresDifferingInOneByteAreCountedApart)
     EXPECT_EQ(statistics.genreTally,
               (GenreTally{{"RPG", 1}, {"rpg", 1}, {"RPG ", 1}, {"", 2}, {latinC, 1}, {cyrillicC, 1}}));
     EXPECT_EQ(statistics.genresCount, 6u);
+}
+
+TEST(CalculateStatistics, GenresOfEveryLengthMeetTheirOwnEntry)
+{
+    // Texts from empty to longer than a compare of two words, each met twice, and beside each one the same
+    // text with one byte changed, first, in the middle and last.
+    GameList list;
+    GenreTally expected;
+    for (std::size_t length = 0; length <= 40; ++length) {
+        Text genre;
+        for (std::size_t i = 0; i < length; ++i)
+            genre += static_cast<char>('a' + (i * 7 + length) % 26);
+        expected.push_back({genre, 2});
+        list.append(list.count() + 1, {"Title", genre, "Normal", "", ""});
+        std::vector<std::size_t> changedAt;
+        if (length > 0)
+            changedAt = {0, length / 2, length - 1};
+        for (const std::size_t at : changedAt) {
+            Text changed = genre;
+            changed[at] = static_cast<char>(changed[at] ^ 0x20);
+            if (std::find_if(expected.begin(), expected.end(), [&](const GenreCount& entry) {
+                    return entry.genre == changed;
+                }) != expected.end())
+                continue;
+            expected.push_back({changed, 1});
+            list.append(list.count() + 1, {"Title", changed, "Normal", "", ""});
+        }
+        list.append(list.count() + 1, {"Title", genre, "Normal", "", ""});
+    }
+    const GameStatistics statistics = CalculateStatistics(list);
+    EXPECT_EQ(statistics.genreTally, expected);
+    EXPECT_EQ(statistics.genresCount, expected.size());
 }
 
 TEST(CalculateStatistics, ThousandsOfGenresKeepTheirCountsAndOrder)
