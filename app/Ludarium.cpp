@@ -80,7 +80,7 @@ int Ludarium(int argc, char* argv[])
     // copy may start at once. Nothing is left to save then, and the program ends without taking its windows
     // apart, unless it holds a text the user copied: the toolkit hands that to the desktop's clipboard
     // manager as it ends, which is given a short while.
-    Form1.listFile().writer().waitUntilWritten();
+    Form1.document().waitForWrites();
     marker.withdraw();
     if (!QGuiApplication::clipboard()->ownsClipboard())
         ExitDeadline::endNow();

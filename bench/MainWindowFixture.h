@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 // The main window over a list file of realistic games, shown without a screen, in a folder on the disk of the
@@ -48,7 +49,8 @@ public:
     // Data.sav as the fixture wrote it, whatever the commands have written since.
     void restoreDataSav()
     {
-        writeFileAtomically(QDir(folder_.path()).filePath(QStringLiteral("Data.sav")), listBytes_);
+        if (!writeFileAtomically(QDir(folder_.path()).filePath(QStringLiteral("Data.sav")), listBytes_))
+            std::abort();
     }
 
     // A left click, pressed and released in the middle of the control.

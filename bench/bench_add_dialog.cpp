@@ -1,4 +1,5 @@
 #include "DiskFolder.h"
+#include "ListDocumentProbe.h"
 #include "ListFixture.h"
 #include "Unit6/TForm6.h"
 #include "document/ListDocument.h"
@@ -14,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 // The add dialog over a list that is as long as lists get: opening it, and pressing "Добавить", which
 // compares the title with every game and then rewrites the list file with the new game at its end.
 namespace {
@@ -21,8 +24,8 @@ namespace {
 struct AddDialogFixture {
     DiskFolder folder;
     ListDocument document{folder.path()};
-    GameList& list = document.list();
-    ListFile& listFile = document.file();
+    GameList& list = ListDocumentProbe::list(document);
+    const ListFile& listFile = document.file();
     std::string listBytes;
     QtDialogs dialogs;
     QWidget mainWindow;
@@ -33,7 +36,8 @@ struct AddDialogFixture {
         GameList generated;
         fillRealisticList(generated, games);
         listBytes = ListFormat::serialize(generated);
-        writeFileAtomically(listFile.primaryListPath(), listBytes);
+        if (!writeFileAtomically(listFile.primaryListPath(), listBytes))
+            std::abort();
         document.reload();
         mainWindow.resize(769, 437);
         mainWindow.show();
@@ -107,10 +111,11 @@ void BM_AddDialogAcceptLargest(benchmark::State& state)
         state.PauseTiming();
         if (fixture.list.count() == kLargestList) {
             fixture.list.select(kLargestList - 1);
-            fixture.list.removeSelected();
-            writeFileAtomically(fixture.listFile.boundListPath(), fixture.listBytes);
+            fixture.list.remove(kLargestList - 1);
+            if (!writeFileAtomically(fixture.listFile.boundListPath(), fixture.listBytes))
+                std::abort();
             // Put back from outside; the list takes the file as it is.
-            fixture.listFile.writeOverOutsideChange();
+            fixture.document.writeOverOutsideChange();
         }
         fixture.open();
         fixture.fill(QStringLiteral("Новая игра"));

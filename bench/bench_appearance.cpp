@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <memory>
 
 // Picking a colour scheme: every window of the program recoloured, then the windows on screen (the main
@@ -28,10 +30,12 @@ struct ProgramFolder {
     {
         GameList list;
         fillRealisticList(list);
-        writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Data.sav")),
-                            ListFormat::serialize(list));
-        writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Config.sav")),
-                            kStandardSchemeClassicCursors);
+        if (!writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Data.sav")),
+                                 ListFormat::serialize(list)))
+            std::abort();
+        if (!writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Config.sav")),
+                                 kStandardSchemeClassicCursors))
+            std::abort();
     }
 };
 

@@ -39,7 +39,7 @@ BENCHMARK(BM_CsvPlanLargest)->Unit(benchmark::kMillisecond);
 void BM_CsvImportIntoWindowLargest(benchmark::State& state)
 {
     MainWindowFixture fixture(0);
-    const CsvImport::Plan plan = CsvImport::plan(largestCsv(), fixture.window().gameList());
+    const CsvImport::Plan plan = CsvImport::plan(largestCsv(), fixture.window().document().list());
     for (auto _ : state) {
         state.PauseTiming();
         fixture.restoreDataSav();

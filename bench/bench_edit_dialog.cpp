@@ -1,4 +1,5 @@
 #include "DiskFolder.h"
+#include "ListDocumentProbe.h"
 #include "ListFixture.h"
 #include "Unit4/TForm4.h"
 #include "commands/EditGame.h"
@@ -22,8 +23,8 @@ namespace {
 struct LargestEditedList {
     DiskFolder folder;
     ListDocument document{folder.path()};
-    ListFile& listFile = document.file();
-    GameList& list = document.list();
+    const ListFile& listFile = document.file();
+    GameList& list = ListDocumentProbe::list(document);
     // The middle game is edited, so the duplicate test and the rewrite cover the whole list either way.
     std::size_t edited = kLargestList / 2;
 

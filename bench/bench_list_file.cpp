@@ -65,7 +65,8 @@ struct LargestListFile {
 
     LargestListFile()
     {
-        writeFileAtomically(listFile.primaryListPath(), bytes);
+        if (!writeFileAtomically(listFile.primaryListPath(), bytes))
+            std::abort();
         listFile.LoadListFile(list);
     }
 };
@@ -125,8 +126,12 @@ void BM_AtomicWriteOfTheSameBytes(benchmark::State& state)
 {
     auto& f = fixture();
     const QString path = f.folder.filePath(QStringLiteral("plain.lu"));
-    for (auto _ : state)
-        writeFileAtomically(path, f.bytes);
+    for (auto _ : state) {
+        if (!writeFileAtomically(path, f.bytes)) {
+            state.SkipWithError("the write failed");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_AtomicWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
 

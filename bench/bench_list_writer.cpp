@@ -32,7 +32,7 @@ void BM_BackgroundRewriteOfTheLargestList(benchmark::State& state)
         state.SkipWithError("the list could not be loaded");
         return;
     }
-    document.file().writer().runInBackground();
+    document.writeInBackground();
     const std::size_t middle = document.list().count() / 2;
     GameFields fields = document.list().game(middle).fields;
     const Text title = fields[0];

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <memory>
 
 // The main window with an empty list and with the largest one: creating it (which loads Data.sav) and showing
@@ -22,8 +24,9 @@ void showMainWindow(benchmark::State& state, std::size_t games)
     QTemporaryDir folder;
     GameList list;
     fillRealisticList(list, games);
-    writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Data.sav")),
-                        ListFormat::serialize(list));
+    if (!writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Data.sav")),
+                             ListFormat::serialize(list)))
+        std::abort();
     QtDialogs dialogs;
     for (auto _ : state) {
         auto window = std::make_unique<TForm1>(dialogs, folder.path());

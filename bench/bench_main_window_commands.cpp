@@ -76,7 +76,7 @@ void BM_DeleteCommand(benchmark::State& state)
         fixture.settle();
         state.ResumeTiming();
     }
-    if (fixture.window().gameList().count() != games)
+    if (fixture.window().document().list().count() != games)
         state.SkipWithError("the undo did not bring the game back");
 }
 BENCHMARK(BM_DeleteCommand)

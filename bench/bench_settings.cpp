@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <memory>
 
 // Config.sav at start-up. Schemes and cursors have benchmarks of their own; here they cost nothing.
@@ -31,11 +33,13 @@ const std::string kNoTrayAndTaskbarButton("\x01\x01\x03\x00\x00\x01\x01", 7);
 void BM_ApplySettingsAtStartup(benchmark::State& state)
 {
     QTemporaryDir folder;
-    writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Config.sav")), kTrayAndNoTaskbarButton);
+    if (!writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Config.sav")),
+                             kTrayAndNoTaskbarButton))
+        std::abort();
     QtDialogs dialogs;
     NoAppearance appearance;
     TForm1 main(dialogs, folder.path());
-    TForm2 statistics(&main, main.gameList(), dialogs);
+    TForm2 statistics(&main, main.document(), dialogs);
     for (auto _ : state) {
         auto settings =
             std::make_unique<TForm5>(TForm5::Targets{.mainWindow = main,
@@ -56,12 +60,13 @@ BENCHMARK(BM_ApplySettingsAtStartup)->Unit(benchmark::kMicrosecond)->MinTime(1);
 void startUp(benchmark::State& state, const std::string& configSav)
 {
     QTemporaryDir folder;
-    writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Config.sav")), configSav);
+    if (!writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Config.sav")), configSav))
+        std::abort();
     QtDialogs dialogs;
     NoAppearance appearance;
     for (auto _ : state) {
         auto main = std::make_unique<TForm1>(dialogs, folder.path());
-        auto statistics = std::make_unique<TForm2>(main.get(), main->gameList(), dialogs);
+        auto statistics = std::make_unique<TForm2>(main.get(), main->document(), dialogs);
         auto settings = std::make_unique<TForm5>(
             TForm5::Targets{.mainWindow = *main,
                             .tray = main->tray(),

@@ -1,4 +1,5 @@
 #include "ExchangeSort.h"
+#include "ListDocumentProbe.h"
 #include "ListFixture.h"
 #include "document/ListDocument.h"
 #include "list/GameList.h"
@@ -129,7 +130,7 @@ void BM_MoveGame(benchmark::State& state)
 {
     QTemporaryDir folder;
     ListDocument document(folder.path());
-    GameList& list = document.list();
+    GameList& list = ListDocumentProbe::list(document);
     list.replaceAll(largestGames());
     list.select(list.count() / 2);
     bool down = true;

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <memory>
 
 // What the user waits for at program start: the six windows created in their order, the main window loading
@@ -52,9 +54,12 @@ void startProgram(benchmark::State& state, std::size_t games)
     QTemporaryDir folder;
     GameList list;
     fillRealisticList(list, games);
-    writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Data.sav")),
-                        ListFormat::serialize(list));
-    writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Config.sav")), kNormalWindowSettings);
+    if (!writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Data.sav")),
+                             ListFormat::serialize(list)))
+        std::abort();
+    if (!writeFileAtomically(QDir(folder.path()).filePath(QStringLiteral("Config.sav")),
+                             kNormalWindowSettings))
+        std::abort();
     NoMessages dialogs;
     for (auto _ : state) {
         auto windows = std::make_unique<TestProgramWindows>(dialogs, folder.path());

@@ -1,3 +1,4 @@
+#include "ListDocumentProbe.h"
 #include "MainWindowFixture.h"
 #include "Unit2/TForm2.h"
 #include "statistics/Statistics.h"
@@ -5,6 +6,7 @@
 #include "widgets/ShadowLabel.h"
 
 #include <QDeadlineTimer>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -71,7 +73,11 @@ void BM_OpenStatisticsWindow(benchmark::State& state)
 {
     QWidget mainWindow;
     QtDialogs dialogs;
-    TForm2 window(&mainWindow, listWithGenres(static_cast<std::size_t>(state.range(0))), dialogs);
+    QTemporaryDir folder;
+    ListDocument document(folder.path());
+    ListDocumentProbe::list(document).replaceAll(
+        listWithGenres(static_cast<std::size_t>(state.range(0))).copyAll());
+    TForm2 window(&mainWindow, document, dialogs);
     window.show();
     for (auto _ : state) {
         window.FormActivate();
@@ -89,7 +95,7 @@ void BM_OpenStatisticsFromMainWindow(benchmark::State& state)
     const auto count = static_cast<std::size_t>(state.range(0));
     MainWindowFixture fixture(count);
     QtDialogs dialogs;
-    TForm2 statistics(&fixture.window(), fixture.window().gameList(), dialogs);
+    TForm2 statistics(&fixture.window(), fixture.window().document(), dialogs);
     TForm1::ChildWindows children;
     children.statistics = &statistics;
     fixture.window().setChildWindows(children);

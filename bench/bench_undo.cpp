@@ -1,3 +1,4 @@
+#include "ListDocumentProbe.h"
 #include "ListFixture.h"
 #include "document/ListDocument.h"
 
@@ -37,8 +38,8 @@ struct LargestListWithHistory {
 
     QTemporaryDir folder;
     ListDocument document{folder.path()};
-    GameList& list = document.list();
-    ListFile& listFile = document.file();
+    GameList& list = ListDocumentProbe::list(document);
+    const ListFile& listFile = document.file();
 };
 
 void BM_DeleteLargest(benchmark::State& state)

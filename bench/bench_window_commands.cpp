@@ -33,7 +33,7 @@ void timeCommand(benchmark::State& state, Command command, std::size_t games)
         state.PauseTiming();
         if (command == Delete)
             fixture.restoreDataSav();
-        if (command != MoveDown || fixture.window().gameList().selectedCount() == 0) {
+        if (command != MoveDown || fixture.window().document().list().selectedCount() == 0) {
             fixture.action("N31")->trigger();
             fixture.window().listView()->selectRow(middle);
         }

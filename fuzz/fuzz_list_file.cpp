@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 2:
             list.select(i);
-            list.removeSelected();
+            list.remove(*list.selectedIndex());
             model.erase(model.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         default:

@@ -13,7 +13,7 @@ ProgramWindows::ProgramWindows(Dialogs& dialogs, UrlOpener& urlOpener, const QSt
     , form1(std::make_unique<TForm1>(dialogs, programFolder))
     , form3(std::make_unique<TForm3>(form1.get(), urlOpener))
     , form4(std::make_unique<TForm4>(form1.get(), form1->document(), dialogs))
-    , form2(std::make_unique<TForm2>(form1.get(), form1->gameList(), dialogs))
+    , form2(std::make_unique<TForm2>(form1.get(), form1->document(), dialogs))
     , form6(std::make_unique<TForm6>(form1.get(), form1->document(), dialogs))
 {
     TForm1& main = *form1;

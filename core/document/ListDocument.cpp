@@ -8,26 +8,179 @@
 #include "history/MadePrimary.h"
 #include "history/MovedGame.h"
 #include "history/SortedList.h"
+#include "list/GameListObserver.h"
 
-ListDocument::ListDocument(QString programFolder)
-    : file_(std::move(programFolder))
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QSignalBlocker>
+
+class ListDocument::ListEvents final : public GameListObserver {
+public:
+    explicit ListEvents(ListDocument& document)
+        : document_(document)
+    {}
+
+    void gamesAboutToBeInserted(std::size_t first, std::size_t last) override
+    {
+        emit document_.gamesAboutToBeInserted(first, last);
+    }
+    void gamesInserted(std::size_t first, std::size_t last) override
+    {
+        emit document_.gamesInserted(first, last);
+    }
+    void gamesAboutToBeRemoved(std::size_t first, std::size_t last) override
+    {
+        emit document_.gamesAboutToBeRemoved(first, last);
+    }
+    void gamesRemoved(std::size_t first, std::size_t last) override
+    {
+        emit document_.gamesRemoved(first, last);
+    }
+    void listAboutToBeReset() override { emit document_.listAboutToBeReset(); }
+    void listReset() override { emit document_.listReset(); }
+    void gamesChanged(std::size_t first, std::size_t last) override
+    {
+        emit document_.gamesChanged(first, last);
+    }
+    void gamesMoved(std::size_t first, std::size_t last) override { emit document_.gamesMoved(first, last); }
+    void selectionChanged() override { emit document_.selectionChanged(document_.list_.selectedIndex()); }
+
+private:
+    ListDocument& document_;
+};
+
+ListDocument::ListDocument(QString programFolder, QObject* parent)
+    : QObject(parent)
+    , events_(std::make_unique<ListEvents>(*this))
+    , file_(std::move(programFolder))
     , workingList_(list_, file_)
-{}
+{
+    list_.setObserver(events_.get());
+}
 
+// Whatever is still under way is waited for; nobody is left to hear how it ended, which is why the program's
+// end waits through waitForWrites first.
 ListDocument::~ListDocument()
 {
-    settle();
+    file_.writer().waitUntilWritten();
+    file_.writer().setWrittenHandler({});
+    file_.writer().onOutsideWrite({});
+    const QSignalBlocker quiet(this);
+    static_cast<void>(settle());
+    list_.setObserver(nullptr);
+}
+
+void ListDocument::writeInBackground()
+{
+    if (file_.writer().inBackground())
+        return;
+    file_.writer().onOutsideWrite([this](const OutsideWrite& kept) {
+        QMetaObject::invokeMethod(
+            this, [this, message = kept.message] { emit outsideWriteKept(message); }, Qt::QueuedConnection);
+    });
+    file_.writer().setWrittenHandler([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { collectFinishedWrite(); }, Qt::QueuedConnection);
+    });
+    file_.writer().runInBackground();
+}
+
+void ListDocument::watchForOutsideChanges()
+{
+    if (watcher_)
+        return;
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { lookForOutsideChange(); });
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { lookForOutsideChange(); });
+    watchBoundFile();
+}
+
+void ListDocument::waitForWrites()
+{
+    file_.writer().waitUntilWritten();
+    // What the writing thread told on its way is heard first, in the order told.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    collectFinishedWrite();
+}
+
+void ListDocument::collectFinishedWrite()
+{
+    if (pending_ && pending_->write.isFinished())
+        collectWriteBefore();
+}
+
+// What is asked next is about the list as its file has it; the end of the write before, which no command
+// waits for, is told all the same.
+void ListDocument::collectWriteBefore()
+{
+    if (!pending_)
+        return;
+    const IoResult result = settle();
+    emit settledInBackground(result);
+}
+
+void ListDocument::chooseWorkingList(const QString& path)
+{
+    workingList_.importList(path);
+    changed();
+}
+
+IoResult ListDocument::keepFullCopy(const ListFile::LoadResult& loaded)
+{
+    return file_.keepFullCopy(file_.boundListPath(), loaded.fullCopyPath);
+}
+
+void ListDocument::select(std::optional<std::size_t> index)
+{
+    list_.select(index);
+}
+
+// The list's file and its folder, where a rename puts a new file in its place.
+void ListDocument::watchBoundFile()
+{
+    if (!watcher_)
+        return;
+    const QString bound = file_.boundListPath();
+    if (bound != watchedPath_) {
+        if (!watcher_->files().isEmpty())
+            watcher_->removePaths(watcher_->files());
+        if (!watcher_->directories().isEmpty())
+            watcher_->removePaths(watcher_->directories());
+        watchedPath_ = bound;
+        watcher_->addPath(QFileInfo(bound).absolutePath());
+    }
+    if (QFileInfo::exists(bound) && !watcher_->files().contains(bound))
+        watcher_->addPath(bound);
+}
+
+// Another program's change is announced while the program is idle, once until the program reads or writes the
+// file again: a program that empties the file and then writes it anew makes one change; our own writes are no
+// change.
+void ListDocument::lookForOutsideChange()
+{
+    // A file replaced by a rename is watched anew.
+    watchBoundFile();
+    const QString bound = file_.boundListPath();
+    if (!file_.boundFileChangedOutside())
+        return;
+    const FileIdentity ours = file_.writer().lastKnown(bound);
+    if (toldOfChange_ == ours)
+        return;
+    toldOfChange_ = ours;
+    emit outsideChangeSeen(bound);
 }
 
 ListFile::LoadResult ListDocument::reload()
 {
-    settle();
+    collectWriteBefore();
     return loaded(file_.LoadListFile(list_));
 }
 
 ListFile::LoadResult ListDocument::backToPrimary()
 {
-    settle();
+    collectWriteBefore();
     return loaded(workingList_.backToPrimary());
 }
 
@@ -175,6 +328,7 @@ IoResult ListDocument::settle()
             break;
         }
         changed();
+        emit stepSettled(result);
         return result;
     }
     // The file still holds what it held before the step, and so does the list again.
@@ -196,12 +350,13 @@ IoResult ListDocument::settle()
         break;
     }
     changed();
+    emit stepSettled(result);
     return result;
 }
 
 bool ListDocument::fileChangedOutside()
 {
-    settle();
+    collectWriteBefore();
     return file_.boundFileChangedOutside();
 }
 
@@ -263,6 +418,6 @@ QString ListDocument::redoName() const
 
 void ListDocument::changed()
 {
-    if (onChanged_)
-        onChanged_();
+    watchBoundFile();
+    emit stateChanged();
 }

@@ -4,7 +4,6 @@
 #include "io/RegularFile.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
-#include "list/ListFormat.h"
 #include "list/WorkingList.h"
 
 std::unique_ptr<MadePrimary> MadePrimary::before(WorkingList& workingList, ListFile& file)
@@ -13,9 +12,9 @@ std::unique_ptr<MadePrimary> MadePrimary::before(WorkingList& workingList, ListF
     const QString primary = file.primaryListPath();
     const FileIdentity read = FileIdentity::ofPath(primary);
     const FileReading reading = readRegularFile(primary, bytes);
-    std::optional<GameStore> former;
+    std::optional<std::string> former;
     if (reading.ok() || reading.status == FileReading::Status::Missing)
-        former = ListFormat::parse(bytes);
+        former = std::move(bytes);
     // The user agreed to replace Data.sav as it is now; a change after this reading is still refused.
     file.writer().remember(primary, read);
     return std::unique_ptr<MadePrimary>(
@@ -23,7 +22,7 @@ std::unique_ptr<MadePrimary> MadePrimary::before(WorkingList& workingList, ListF
 }
 
 MadePrimary::MadePrimary(WorkingList& workingList, QString formerWorking, QString formerBound,
-                         std::optional<GameStore> formerPrimary)
+                         std::optional<std::string> formerPrimary)
     : workingList_(workingList)
     , formerWorking_(std::move(formerWorking))
     , formerBound_(std::move(formerBound))
@@ -52,8 +51,5 @@ PendingWrite MadePrimary::writeForward(GameList& list, ListFile& file)
 
 PendingWrite MadePrimary::writeBackward(GameList&, ListFile& file)
 {
-    GameList former;
-    if (formerPrimary_)
-        former.replaceAll(*formerPrimary_);
-    return file.startReplace(former, file.primaryListPath());
+    return file.startRestore(file.primaryListPath(), formerPrimary_.value_or(std::string()));
 }

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "history/ListStep.h"
-#include "list/GameStore.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class WorkingList;
 
 // The list shown made the primary list: Data.sav takes it and becomes the list's file. Taking it back gives
-// Data.sav its former games and the list its former file.
+// Data.sav its former bytes, exactly, also those after an end mark, and the list its former file.
 class MadePrimary final : public ListStep {
 public:
-    // What make primary is about to replace: the paths and the games of Data.sav, whose present state the
+    // What make primary is about to replace: the paths and the bytes of Data.sav, whose present state the
     // step's write then expects. When Data.sav exists but cannot be read whole, the step cannot be taken
     // back, since that would lose what the file holds.
     static std::unique_ptr<MadePrimary> before(WorkingList& workingList, ListFile& file);
@@ -26,10 +26,10 @@ public:
 
 private:
     MadePrimary(WorkingList& workingList, QString formerWorking, QString formerBound,
-                std::optional<GameStore> formerPrimary);
+                std::optional<std::string> formerPrimary);
 
     WorkingList& workingList_;
     QString formerWorking_;
     QString formerBound_;
-    std::optional<GameStore> formerPrimary_;
+    std::optional<std::string> formerPrimary_;
 };

@@ -17,8 +17,9 @@ QString SortedList::name() const
         return QStringLiteral("сортировка по уровню сложности");
     case Field::Discs:
         return QStringLiteral("сортировка по количеству CD");
-    case Field::Title:
     case Field::Date:
+        return QStringLiteral("сортировка по дате");
+    case Field::Title:
         break;
     }
     return QStringLiteral("сортировка по названию");
@@ -44,13 +45,15 @@ void SortedList::applyBackward(GameList& list)
 
 PendingWrite SortedList::writeForward(GameList&, ListFile& file)
 {
-    writesWhenSorted_ = file.writesStarted();
+    sortedFile_ = file.boundListPath();
+    writesWhenSorted_ = file.writesStarted(sortedFile_);
     return PendingWrite::nothing();
 }
 
 PendingWrite SortedList::writeBackward(GameList& list, ListFile& file)
 {
-    if (file.writesStarted() == writesWhenSorted_)
+    // The order before the sort is still the file's own as long as nothing wrote that file since.
+    if (file.boundListPath() == sortedFile_ && file.writesStarted(sortedFile_) == writesWhenSorted_)
         return PendingWrite::nothing();
     return file.startRewrite(list);
 }

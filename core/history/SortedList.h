@@ -23,6 +23,7 @@ private:
     Field key_;
     // Game i received what game order_[i] held; kept from the first sort, so a redo needs no comparisons.
     std::vector<std::uint32_t> order_;
-    // The count of the file's writes when the sort was made.
+    // The file that the list belonged to when the sort was made, and the count of its writes then.
+    QString sortedFile_;
     std::uint64_t writesWhenSorted_ = 0;
 };

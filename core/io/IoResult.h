@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The outcome of a file command: success, or the message that the user is shown.
-struct IoResult {
+// The outcome of a file command: success, or the message that the user is shown. A result left unread is a
+// failure nobody is told of, so the compiler refuses to let one drop.
+struct [[nodiscard]] IoResult {
     QString error;
 
     static IoResult success() { return {}; }

@@ -11,12 +11,6 @@ void GameList::setField(std::size_t index, Field f, std::string_view text)
     notifyChanged(index, index);
 }
 
-void GameList::setPosition(std::size_t index, std::size_t position)
-{
-    games_.setPosition(index, position);
-    notifyChanged(index, index);
-}
-
 void GameList::append(std::size_t position, const GameFields& fields)
 {
     const std::size_t row = games_.count();
@@ -24,8 +18,7 @@ void GameList::append(std::size_t position, const GameFields& fields)
         observer_->gamesAboutToBeInserted(row, row);
     games_.append(position, fields);
     if (observer_)
-        observer_->gamesInserted();
-    notifyInserted();
+        observer_->gamesInserted(row, row);
 }
 
 void GameList::insert(std::size_t index, const GameFields& fields)
@@ -36,8 +29,7 @@ void GameList::insert(std::size_t index, const GameFields& fields)
     if (selected_ && *selected_ >= index)
         ++*selected_;
     if (observer_)
-        observer_->gamesInserted();
-    notifyInserted();
+        observer_->gamesInserted(index, index);
 }
 
 void GameList::replaceAll(GameStore games)
@@ -48,10 +40,6 @@ void GameList::replaceAll(GameStore games)
     games_ = std::move(games);
     if (observer_)
         observer_->listReset();
-    if (onInserted_) {
-        for (std::size_t n = 1; n <= games_.count(); ++n)
-            onInserted_(n);
-    }
 }
 
 GameStore GameList::takeAll()
@@ -63,12 +51,6 @@ GameStore GameList::takeAll()
     if (observer_)
         observer_->listReset();
     return games;
-}
-
-void GameList::removeSelected()
-{
-    if (selected_)
-        remove(*selected_);
 }
 
 void GameList::remove(std::size_t index)
@@ -83,7 +65,7 @@ void GameList::remove(std::size_t index)
     selected_ = selectedAfter;
     games_.erase(index);
     if (observer_) {
-        observer_->gamesRemoved();
+        observer_->gamesRemoved(index, index);
         if (wasSelected)
             observer_->selectionChanged();
     }
@@ -110,14 +92,15 @@ void GameList::renumber()
 void GameList::exchangeFields(std::size_t i, std::size_t j)
 {
     games_.exchangeFields(i, j);
-    notifyChanged(std::min(i, j), std::max(i, j));
+    if (observer_)
+        observer_->gamesMoved(std::min(i, j), std::max(i, j));
 }
 
 void GameList::permuteFields(const std::vector<std::size_t>& order)
 {
     games_.permuteFields(order);
-    if (!games_.isEmpty())
-        notifyChanged(0, games_.count() - 1);
+    if (observer_ && !games_.isEmpty())
+        observer_->gamesMoved(0, games_.count() - 1);
 }
 
 void GameList::select(std::optional<std::size_t> index)
@@ -135,10 +118,4 @@ void GameList::notifyChanged(std::size_t first, std::size_t last)
 {
     if (observer_)
         observer_->gamesChanged(first, last);
-}
-
-void GameList::notifyInserted()
-{
-    if (onInserted_)
-        onInserted_(games_.count());
 }

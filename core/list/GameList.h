@@ -4,7 +4,6 @@
 #include "list/GameStore.h"
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +15,6 @@ class GameListObserver;
 // (index + 1) is restored by whoever renumbers. At most one game is selected.
 class GameList {
 public:
-    // The insertion notification: called after every append with the new number of games.
-    using InsertionHandler = std::function<void(std::size_t count)>;
-
     // The largest list that the add dialog lets grow; longer files still load whole.
     static constexpr std::size_t kMaxGames = 65535;
 
@@ -38,18 +34,15 @@ public:
     }
 
     void setField(std::size_t index, Field f, std::string_view text);
-    void setPosition(std::size_t index, std::size_t position);
     void append(std::size_t position, const GameFields& fields);
-    // Puts a game at index (the end when index is the count), numbered index + 1 until the next renumbering;
-    // raises the insertion notification like an append.
+    // Puts a game at index (the end when index is the count), numbered index + 1 until the next renumbering.
     void insert(std::size_t index, const GameFields& fields);
     // A copy of every game, for putting the whole list back later with replaceAll.
     GameStore copyAll() const { return games_; }
-    // Replaces the whole list, as a load does; raises the insertion notification once per game.
+    // Replaces the whole list, as a load does.
     void replaceAll(GameStore games);
     // Removes every game, as clear does, and hands over their storage, so that a load can reuse its room.
     GameStore takeAll();
-    void removeSelected();
     // Removes the game at index; a selection of another game stays on that game.
     void remove(std::size_t index);
     void clear();
@@ -62,15 +55,13 @@ public:
     std::size_t selectedCount() const { return selected_ ? 1 : 0; }
     void select(std::optional<std::size_t> index);
 
-    void setInsertionHandler(InsertionHandler handler) { onInserted_ = std::move(handler); }
+    // The one owner that hears of every change: the list document.
     void setObserver(GameListObserver* observer) { observer_ = observer; }
 
 private:
     void notifyChanged(std::size_t first, std::size_t last);
-    void notifyInserted();
 
     GameStore games_;
     std::optional<std::size_t> selected_;
-    InsertionHandler onInserted_;
     GameListObserver* observer_ = nullptr;
 };

@@ -228,6 +228,13 @@ PendingWrite ListFile::startReplace(const GameList& list, const QString& path)
     return writer_.submit(ownWrite(ListWrite::Kind::Replace, path, ListFormat::serialize(list)));
 }
 
+PendingWrite ListFile::startRestore(const QString& path, std::string bytes)
+{
+    if (isGuarded(path))
+        return PendingWrite::finished(refuseGuarded(path));
+    return writer_.submit(ownWrite(ListWrite::Kind::Replace, path, std::move(bytes), {}));
+}
+
 PendingWrite ListFile::startAppend(std::span<const GameFields> records)
 {
     if (isGuarded(boundListPath_))
@@ -244,8 +251,14 @@ PendingWrite ListFile::startClear()
 
 ListWrite ListFile::ownWrite(ListWrite::Kind kind, const QString& path, std::string bytes)
 {
-    ++writesStarted_;
+    ++writesStarted_[guardKey(path)];
     return {kind, path, std::move(bytes), ListWrite::Target::OwnFile};
+}
+
+std::uint64_t ListFile::writesStarted(const QString& path) const
+{
+    const auto found = writesStarted_.find(guardKey(path));
+    return found == writesStarted_.end() ? 0 : found->second;
 }
 
 std::string ListFile::recordBytes(std::span<const GameFields> records)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <span>
 
@@ -62,8 +63,11 @@ public:
     PendingWrite startReplace(const GameList& list, const QString& path);
     PendingWrite startAppend(std::span<const GameFields> records);
     PendingWrite startClear();
-    // How many writes of the list's own files were handed to the writer so far.
-    std::uint64_t writesStarted() const { return writesStarted_; }
+    // The bytes given, whole, to path, the bound file or the one that it was bound to before: what a file
+    // held is put back exactly, also what follows its end mark.
+    PendingWrite startRestore(const QString& path, std::string bytes);
+    // How many writes of the file at path were handed to the writer so far.
+    std::uint64_t writesStarted(const QString& path) const;
 
     bool isGuarded(const QString& path) const;
 
@@ -84,6 +88,6 @@ private:
     QString workingListPath_;
     QString boundListPath_;
     std::set<QString> guarded_;
-    std::uint64_t writesStarted_ = 0;
+    std::map<QString, std::uint64_t> writesStarted_;
     ListWriter writer_;
 };

@@ -160,13 +160,20 @@ void ListWriter::run()
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        pending.result->set_value(perform(pending.write));
+        IoResult result = perform(pending.write);
         lock.lock();
-        if (onWritten_)
-            onWritten_();
+        // The writer is idle again in the same instant that the result can be seen: whoever collects it and
+        // then asks whether the file changed elsewhere gets a true answer, not the one for a write under way.
         busy_ = false;
+        pending.result->set_value(std::move(result));
         if (queue_.empty())
             drained_.notify_all();
+        if (onWritten_) {
+            const WrittenHandler onWritten = onWritten_;
+            lock.unlock();
+            onWritten();
+            lock.lock();
+        }
     }
 }
 

@@ -65,11 +65,13 @@ public:
 
     // From now on submit() hands its writes to a thread of their own.
     void runInBackground();
+    bool inBackground() const { return thread_.joinable(); }
     // Told, before the first write, on the writing thread, as soon as a write of ours has replaced a file
     // that another program wrote to meanwhile; its bytes are kept beside the file whether told or not.
     void onOutsideWrite(OutsideWriteHandler handler) { onOutsideWrite_ = std::move(handler); }
 
-    // Told on the writing thread whenever a submitted write has ended, so that its result can be collected.
+    // Told on the writing thread whenever a submitted write has ended, once its result can be collected and
+    // the writer counts as idle (unless more writes wait).
     void setWrittenHandler(WrittenHandler onWritten);
 
     // In the background, queues the write and returns at once; otherwise writes first. The result comes

@@ -1,7 +1,7 @@
+#include "InsertionNotice.h"
 #include "TestFiles.h"
 #include "commands/CommandEnabling.h"
 #include "list/GameList.h"
-#include "list/ListFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,11 +30,18 @@ std::vector<Command> enabledOf(const CommandEnabling& enabling)
 struct EnablingFixture : ::testing::Test {
     GameList list;
     CommandEnabling enabling{list};
+    // As the main window hears the list document: the count once the first new game is in, and a whole list
+    // put in place as its games one after the other.
+    InsertionNotice notice{[this](std::size_t first, std::size_t last) {
+                               enabling.ListView1Insert(list.count() - (last - first));
+                           },
+                           [this] {
+                               if (!list.isEmpty())
+                                   enabling.ListView1Insert(1);
+                           }};
 
-    EnablingFixture()
-    {
-        list.setInsertionHandler([this](std::size_t count) { enabling.ListView1Insert(count); });
-    }
+    EnablingFixture() { list.setObserver(&notice); }
+    ~EnablingFixture() override { list.setObserver(nullptr); }
     void add() { list.append(list.count() + 1, {"T", "", "", "", ""}); }
 };
 
@@ -48,10 +55,8 @@ TEST_F(EnablingFixture, TheFirstGameEnablesTheGameCommandsAndALastDeleteDisables
     add();
     EXPECT_EQ(enabledOf(enabling), std::vector<Command>(std::begin(kGameCommands), std::end(kGameCommands)));
     add();
-    list.select(0);
-    list.removeSelected();
-    list.select(0);
-    list.removeSelected();
+    list.remove(0);
+    list.remove(0);
     enabling.disableGameCommands();
     EXPECT_TRUE(enabledOf(enabling).empty());
 }

@@ -163,15 +163,15 @@ TEST(EditGameStore, SavedListFileIsRewrittenInListOrderAndRenumbered)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ListDocument document(folder.path());
-    ListFile& listFile = document.file();
-    GameList& list = document.list();
+    const ListFile& listFile = document.file();
+    const GameList& list = document.list();
     writeBytes(listFile.primaryListPath(), std::string("A\r\ng\r\nEasy\r\nd\r\n1\r\nB\r\ng\r\nHard\r\nd\r\n2"
                                                        "\r\nC\r\ng\r\nNormal\r\nd\r\nx\r\n\x1A\x1A\0",
                                                        59));
     ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::Loaded);
-    list.select(0);
+    document.select(0);
     ASSERT_TRUE(document.removeSelected());
-    list.select(0);
+    document.select(0);
     ASSERT_TRUE(document.moveSelected(ListDocument::MoveDirection::Down));
 
     const auto index = EditGame::gameAt(list, 1);

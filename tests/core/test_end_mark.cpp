@@ -80,7 +80,7 @@ TEST_F(EndMarkTest, AFileWithHiddenGamesIsGuardedUntilTheUserDecides)
     ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::HiddenAfterEnd);
     ASSERT_EQ(titles(document.list()), (std::vector<Text>{"A", "B"}));
 
-    document.list().select(0);
+    document.select(0);
     EXPECT_FALSE(settled(document.removeSelected()));
     EXPECT_FALSE(settled(document.moveSelected(ListDocument::MoveDirection::Down)));
     EXPECT_FALSE(settled(document.add(kNewGame)));
@@ -88,9 +88,9 @@ TEST_F(EndMarkTest, AFileWithHiddenGamesIsGuardedUntilTheUserDecides)
     EXPECT_FALSE(document.makePrimary()) << "Data.sav is the list's own file";
     EXPECT_EQ(titles(document.list()), (std::vector<Text>{"A", "B"}));
     EXPECT_FALSE(document.canUndo());
-    EXPECT_FALSE(document.file().WriteListFile(document.list(), path("Data.sav")));
+    EXPECT_FALSE(document.workingList().exportList(path("Data.sav")));
     EXPECT_EQ(readBytes(path("Data.sav")), bytes);
-    EXPECT_TRUE(document.file().WriteListFile(document.list(), path("other.lu")))
+    EXPECT_TRUE(document.workingList().exportList(path("other.lu")))
         << "an export of what is shown still works";
 }
 
@@ -103,11 +103,11 @@ TEST_F(EndMarkTest, GoingOnKeepsAFullCopyAndThenWritesTheGamesShown)
     ASSERT_TRUE(
         QFileInfo(loaded.fullCopyPath).fileName().startsWith(QStringLiteral("Data.sav.полная-копия")));
 
-    ASSERT_TRUE(document.file().keepFullCopy(path("Data.sav"), loaded.fullCopyPath));
+    ASSERT_TRUE(document.keepFullCopy(loaded));
     EXPECT_EQ(readBytes(loaded.fullCopyPath), bytes);
     EXPECT_FALSE(document.file().isGuarded(path("Data.sav")));
 
-    document.list().select(1);
+    document.select(1);
     ASSERT_TRUE(settled(document.removeSelected()));
     EXPECT_EQ(readBytes(path("Data.sav")), records({"A", "C"}));
     ASSERT_TRUE(document.undo());
@@ -119,7 +119,9 @@ TEST_F(EndMarkTest, GoingOnKeepsAFullCopyAndThenWritesTheGamesShown)
     const ListFile::LoadResult again = document.reload();
     ASSERT_EQ(again.outcome, ListFile::LoadOutcome::HiddenAfterEnd);
     EXPECT_NE(again.fullCopyPath, loaded.fullCopyPath);
-    EXPECT_FALSE(document.file().keepFullCopy(path("Data.sav"), loaded.fullCopyPath));
+    ListFile::LoadResult taken = again;
+    taken.fullCopyPath = loaded.fullCopyPath;
+    EXPECT_FALSE(document.keepFullCopy(taken));
     EXPECT_TRUE(document.file().isGuarded(path("Data.sav"))) << "without a copy the file stays guarded";
     EXPECT_FALSE(settled(document.add(kNewGame)));
     EXPECT_EQ(readBytes(path("Data.sav")), bytes);
@@ -150,12 +152,12 @@ TEST_F(EndMarkTest, GamesAddedAfterALoadGoToTheMarkTheLoadFound)
         for (const Case& c : cases) {
             ListDocument adding(folder.path());
             if (inBackground)
-                adding.file().writer().runInBackground();
+                adding.writeInBackground();
             writeBytes(path("Data.sav"), c.bytes);
             const ListFile::LoadResult loaded = adding.reload();
             ASSERT_EQ(loaded.outcome == ListFile::LoadOutcome::HiddenAfterEnd, c.goOn) << c.name;
             if (c.goOn) {
-                ASSERT_TRUE(adding.file().keepFullCopy(path("Data.sav"), loaded.fullCopyPath)) << c.name;
+                ASSERT_TRUE(adding.keepFullCopy(loaded)) << c.name;
             }
             for (const Text& title : added)
                 ASSERT_TRUE(adding.add({title, "RPG", "Normal", "01.02.2003", "1"})) << c.name;

@@ -1,3 +1,4 @@
+#include "InsertionNotice.h"
 #include "SampleGames.h"
 #include "list/GameList.h"
 #include "list/ListFormat.h"
@@ -31,12 +32,14 @@ TEST(GameList, AppendGivesPositionAndRaisesTheInsertionNotification)
 {
     GameList list;
     std::vector<std::size_t> notified;
-    list.setInsertionHandler([&](std::size_t count) { notified.push_back(count); });
+    InsertionNotice notice([&](std::size_t, std::size_t last) { notified.push_back(last + 1); });
+    list.setObserver(&notice);
     list.append(list.count() + 1, fields("A"));
     list.append(list.count() + 1, fields("B"));
     EXPECT_EQ(positions(list), (std::vector<std::size_t>{1, 2}));
     EXPECT_EQ(notified, (std::vector<std::size_t>{1, 2}));
     EXPECT_EQ(list.field(1, Field::Title), "B");
+    list.setObserver(nullptr);
 }
 
 TEST(GameList, RemovingTheSelectedGameLeavesAGapUntilRenumbered)
@@ -44,11 +47,8 @@ TEST(GameList, RemovingTheSelectedGameLeavesAGapUntilRenumbered)
     GameList list;
     for (const char* title : {"A", "B", "C", "D"})
         list.append(list.count() + 1, fields(title));
-    list.removeSelected();
-    EXPECT_EQ(list.count(), 4u) << "nothing is selected, so nothing is removed";
-
     list.select(2);
-    list.removeSelected();
+    list.remove(*list.selectedIndex());
     EXPECT_EQ(positions(list), (std::vector<std::size_t>{1, 2, 4}));
     EXPECT_EQ(list.selectedCount(), 0u);
     list.renumber();
@@ -75,7 +75,8 @@ TEST(GameList, InsertAndRemoveAtARowKeepTheSelectionOnItsGame)
         for (const char* title : {"A", "B", "C"})
             list.append(list.count() + 1, {title, "", "", "", ""});
         std::size_t insertions = 0;
-        list.setInsertionHandler([&insertions](std::size_t) { ++insertions; });
+        InsertionNotice notice([&insertions](std::size_t, std::size_t) { ++insertions; });
+        list.setObserver(&notice);
         list.select(c.selected);
         const std::optional<Text> selectedTitle =
             c.selected ? std::optional<Text>(list.field(*c.selected, Field::Title)) : std::nullopt;

@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "document/ListDocument.h"
 #include "list/ListFormat.h"
+#include "list/ListWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <optional>
 
 namespace {
@@ -113,9 +115,7 @@ const GameFields kNewGame{"N", "RPG", "Normal", "01.02.2003", "1"};
 
 std::vector<Operation> operations()
 {
-    const auto select = [](std::size_t row) {
-        return [row](DocumentFolder& f) { f.document.list().select(row); };
-    };
+    const auto select = [](std::size_t row) { return [row](DocumentFolder& f) { f.document.select(row); }; };
     const auto nothing = [](DocumentFolder&) {};
     return {
         {"Add",
@@ -168,7 +168,7 @@ std::vector<Operation> operations()
          [](DocumentFolder& f) {
              f.document.chooseWorkingList(f.path("ext.lu"));
              f.document.reload();
-             f.document.list().select(1);
+             f.document.select(1);
          },
          [](ListDocument& d) { return d.makePrimary(); },
          "Data.sav",
@@ -218,7 +218,7 @@ TEST(ListDocument, EveryChangeIsDoneUndoneAndRedoneAndAFailedWriteAtAnyPointChan
             DocumentFolder f;
             ASSERT_TRUE(f.folder.isValid());
             operation.prepare(f);
-            f.document.file().writer().runInBackground();
+            f.document.writeInBackground();
             const std::vector<Text> shownBefore = titles(f.document.list());
 
             for (const Phase phase : kPhases) {
@@ -271,7 +271,7 @@ TEST(ListDocument, UndoAndRedoNeverWriteOverAnotherProgramsChange)
     for (const Phase phase : {Phase::Undo, Phase::Redo}) {
         SCOPED_TRACE(phaseName(phase));
         DocumentFolder f;
-        f.document.list().select(1);
+        f.document.select(1);
         ASSERT_TRUE(f.document.removeSelected());
         if (phase == Phase::Redo) {
             ASSERT_TRUE(f.document.undo());
@@ -299,12 +299,12 @@ TEST(ListDocument, ASortIsTakenBackWithTheOrderBeforeIt)
 {
     DocumentFolder f;
     const std::string original = f.bytes("Data.sav");
-    f.document.sort(Field::Genre);
-    f.document.sort(Field::Title);
+    ASSERT_TRUE(f.document.sort(Field::Genre));
+    ASSERT_TRUE(f.document.sort(Field::Title));
     EXPECT_EQ(titles(f.document.list()), (std::vector<Text>{"A", "B", "C", "D"}));
     EXPECT_EQ(f.bytes("Data.sav"), original) << "a sort writes nothing";
 
-    f.document.list().select(1);
+    f.document.select(1);
     ASSERT_TRUE(f.document.removeSelected());
     EXPECT_EQ(f.fileTitles(), (std::vector<Text>{"A", "C", "D"}));
     EXPECT_EQ(f.document.sortKey(), Field::Title) << "a later change keeps the sort's mark";
@@ -326,7 +326,7 @@ TEST(ListDocument, ASortIsTakenBackWithTheOrderBeforeIt)
     // lets it be taken back.
     writeBytes(f.path("Data.sav"), original);
     f.document.reload();
-    f.document.sort(Field::Title);
+    ASSERT_TRUE(f.document.sort(Field::Title));
     f.breakWrites("Data.sav");
     EXPECT_TRUE(f.document.undo());
     f.mendWrites();
@@ -341,7 +341,7 @@ TEST(ListDocument, AFailedUndoOfAnAddAfterASortKeepsTheOrder)
 {
     DocumentFolder f;
     ASSERT_TRUE(f.document.add({"BB", "", "", "", ""}));
-    f.document.sort(Field::Title);
+    ASSERT_TRUE(f.document.sort(Field::Title));
     ASSERT_TRUE(f.document.undo());
     EXPECT_EQ(titles(f.document.list()), (std::vector<Text>{"D", "C", "B", "A", "BB"}));
     f.breakWrites("Data.sav");
@@ -356,8 +356,8 @@ TEST(ListDocument, AFailedUndoOfAnAddAfterASortKeepsTheOrder)
 TEST(ListDocument, AChangeUnderWayIsWaitedForBeforeTheNextOne)
 {
     DocumentFolder f;
-    f.document.file().writer().runInBackground();
-    f.document.list().select(0);
+    f.document.writeInBackground();
+    f.document.select(0);
     ASSERT_TRUE(f.document.removeSelected());
     EXPECT_TRUE(f.document.canUndo());
     EXPECT_EQ(f.document.undoName(), QStringLiteral("удаление «D»"));
@@ -386,7 +386,7 @@ TEST(ListDocument, ACommandWithNothingToDoWritesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DocumentFolder f;
-        f.document.list().select(c.selected);
+        f.document.select(c.selected);
         f.breakWrites("Data.sav");
         EXPECT_TRUE(c.run(f.document));
         f.mendWrites();
@@ -428,7 +428,7 @@ TEST(ListDocument, MakePrimaryIsTakenBackInDataSavAndThePaths)
     const std::string primaryBefore = f.bytes("Data.sav");
     f.document.chooseWorkingList(f.path("ext.lu"));
     f.document.reload();
-    f.document.list().select(0);
+    f.document.select(0);
     ASSERT_TRUE(f.document.removeSelected());
     ASSERT_TRUE(f.document.makePrimary());
     EXPECT_EQ(f.bytes("Data.sav"), records({"Y"}));
@@ -448,6 +448,123 @@ TEST(ListDocument, MakePrimaryIsTakenBackInDataSavAndThePaths)
     EXPECT_EQ(f.document.file().boundListPath(), f.path("Data.sav"));
     EXPECT_TRUE(f.document.workingList().primaryCommandsEnabled());
     EXPECT_EQ(f.document.redoName(), QStringLiteral("удаление «X»")) << "the failed one is no step";
+}
+
+// Data.sav's own bytes come back with the undo of make primary, also the games that a reader does not see
+// after the end mark.
+TEST(ListDocument, UndoOfMakePrimaryPutsBackDataSavByteForByte)
+{
+    DocumentFolder f;
+    const std::string primary = records({"P"}) + "\x1A" + records({"Q", "R"});
+    writeBytes(f.path("Data.sav"), primary);
+    f.document.chooseWorkingList(f.path("ext.lu"));
+    f.document.reload();
+    ASSERT_TRUE(f.document.makePrimary());
+    EXPECT_EQ(f.bytes("Data.sav"), records({"X", "Y"}));
+
+    ASSERT_TRUE(f.document.undo());
+    EXPECT_EQ(f.bytes("Data.sav"), primary);
+    ASSERT_TRUE(f.document.redo());
+    EXPECT_EQ(f.bytes("Data.sav"), records({"X", "Y"}));
+    ASSERT_TRUE(f.document.undo());
+    EXPECT_EQ(f.bytes("Data.sav"), primary);
+    EXPECT_EQ(f.document.file().boundListPath(), f.path("ext.lu"));
+}
+
+// A sort writes nothing, so taking it back writes only when its own file was written since; the writes of
+// another file (Data.sav, by make primary and its undo) do not count. Another program's change of the
+// sorted file meanwhile is left alone.
+TEST(ListDocument, UndoOfASortWritesOnlyWhenItsOwnFileWasWrittenSince)
+{
+    DocumentFolder f;
+    const std::string external = records({"Y", "X"}) + "\x1A";
+    writeBytes(f.path("ext.lu"), external);
+    f.document.chooseWorkingList(f.path("ext.lu"));
+    f.document.reload();
+    ASSERT_TRUE(f.document.sort(Field::Title));
+    ASSERT_TRUE(f.document.makePrimary());
+    const std::string changedElsewhere = external + "more";
+    writeBytes(f.path("ext.lu"), changedElsewhere);
+
+    ASSERT_TRUE(f.document.undo());
+    IoResult undone = f.document.undo();
+    EXPECT_TRUE(undone) << undone.error.toStdString();
+    EXPECT_EQ(titles(f.document.list()), (std::vector<Text>{"Y", "X"}));
+    EXPECT_EQ(f.bytes("ext.lu"), changedElsewhere);
+
+    // Once its file was written after the sort, the order before it is written back.
+    DocumentFolder g;
+    g.document.select(0);
+    ASSERT_TRUE(g.document.sort(Field::Title));
+    ASSERT_TRUE(g.document.add(kNewGame));
+    ASSERT_TRUE(g.document.undo());
+    ASSERT_TRUE(g.document.undo());
+    EXPECT_EQ(g.fileTitles(), (std::vector<Text>{"D", "C", "B", "A"}));
+}
+
+// The writer counts as idle in the same instant that a write's result can be collected: asked then, whether
+// another program changed the file has its true answer, not the one for a write under way.
+TEST(ListWriter, AWriteIsOverOnceItsResultCanBeCollected)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("list.lu"));
+    writeBytes(path, records({"A"}));
+    ListWriter writer;
+    writer.remember(path, FileIdentity::ofPath(path));
+    std::promise<bool> seen;
+    writer.setWrittenHandler([&] {
+        writeBytes(path, records({"B", "by another program"}));
+        seen.set_value(writer.changedOutside(path));
+    });
+    writer.runInBackground({});
+    const PendingWrite write =
+        writer.submit({ListWrite::Kind::Replace, path, records({"C"}), ListWrite::Target::OwnFile, {}});
+    EXPECT_TRUE(write.result().ok());
+    EXPECT_TRUE(seen.get_future().get());
+    writer.waitUntilWritten();
+    EXPECT_TRUE(writer.changedOutside(path));
+}
+
+// Every view learns of a change from the document alone: the rows as they change, the step settled, and a
+// failed write's step taken back, the game and its selection back in their row.
+TEST(ListDocument, AnnouncesEveryChangeAndAStepTakenBack)
+{
+    DocumentFolder f;
+    std::vector<std::string> heard;
+    const auto rows = [&heard](const char* what) {
+        return [&heard, what](std::size_t first, std::size_t last) {
+            heard.push_back(std::string(what) + ' ' + std::to_string(first) + '-' + std::to_string(last));
+        };
+    };
+    QObject::connect(&f.document, &ListDocument::gamesInserted, rows("inserted"));
+    QObject::connect(&f.document, &ListDocument::gamesRemoved, rows("removed"));
+    QObject::connect(&f.document, &ListDocument::gamesMoved, rows("moved"));
+    QObject::connect(&f.document, &ListDocument::listReset, [&heard] { heard.emplace_back("reset"); });
+    QObject::connect(&f.document, &ListDocument::selectionChanged, [&heard](std::optional<std::size_t> row) {
+        heard.push_back("selected " + (row ? std::to_string(*row) : std::string("none")));
+    });
+    QObject::connect(&f.document, &ListDocument::stepSettled, [&heard](const IoResult& result) {
+        heard.push_back(result ? "settled" : "taken back");
+    });
+    int stateChanges = 0;
+    QObject::connect(&f.document, &ListDocument::stateChanged, [&stateChanges] { ++stateChanges; });
+
+    ASSERT_TRUE(f.document.add(kNewGame));
+    f.document.select(1);
+    ASSERT_TRUE(f.document.moveSelected(MoveDirection::Up));
+    EXPECT_EQ(heard, (std::vector<std::string>{"inserted 4-4", "settled", "selected 1", "moved 0-1",
+                                               "selected 0", "settled"}));
+    EXPECT_GE(stateChanges, 2);
+
+    heard.clear();
+    f.document.writeInBackground();
+    f.breakWrites("Data.sav");
+    ASSERT_TRUE(f.document.removeSelected());
+    f.document.waitForWrites();
+    f.mendWrites();
+    EXPECT_EQ(heard, (std::vector<std::string>{"removed 0-0", "selected none", "inserted 0-0", "selected 0",
+                                               "taken back"}));
+    EXPECT_EQ(titles(f.document.list()), (std::vector<Text>{"C", "D", "B", "A", "N"}));
 }
 
 } // namespace

@@ -220,7 +220,7 @@ TEST_F(ListFileTest, RewriteRenumbersTheList)
     (void)document.reload();
     for (const char* title : {"A", "B", "C", "D"})
         ASSERT_TRUE(settled(document.add({title, "", "", "", ""})));
-    document.list().select(1);
+    document.select(1);
     ASSERT_TRUE(settled(document.removeSelected()));
     EXPECT_EQ(document.list().position(2), 3u);
     EXPECT_EQ(readBytes(path("Data.sav")), "A\r\n\r\n\r\n\r\n\r\nC\r\n\r\n\r\n\r\n\r\nD\r\n\r\n\r\n\r\n\r\n");

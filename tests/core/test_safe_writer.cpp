@@ -58,13 +58,13 @@ protected:
     // Deletes the first game, as the delete command does; the result once the write has ended.
     IoResult deleteFirst()
     {
-        document.list().select(0);
+        document.select(0);
         return settled(document.removeSelected());
     }
     // Moves the first game down: the whole list is written.
     IoResult moveFirstDown()
     {
-        document.list().select(0);
+        document.select(0);
         return settled(document.moveSelected(ListDocument::MoveDirection::Down));
     }
     IoResult add(const GameFields& game) { return settled(document.add(game)); }
@@ -188,11 +188,11 @@ TEST_F(SafeWriterTest, NewRightsOrANewNameAloneAreNoChange)
 
 TEST_F(SafeWriterTest, TheBackgroundWriterKeepsOrderAndReportsAChangeAsSoonAsItMeetsIt)
 {
-    document.file().writer().runInBackground();
+    document.writeInBackground();
     for (int i = 0; i < 20; ++i) {
         // Each change is shown at once; the next one waits for its write.
         ASSERT_TRUE(document.add({"Game " + std::to_string(i), "RPG", "Normal", "01.02.2003", "1"}));
-        document.list().select(0);
+        document.select(0);
         ASSERT_TRUE(document.moveSelected(ListDocument::MoveDirection::Down));
     }
     ASSERT_TRUE(document.settle());

@@ -19,12 +19,13 @@ namespace {
 class ChangeCounter final : public GameListObserver {
 public:
     void gamesAboutToBeInserted(std::size_t, std::size_t) override {}
-    void gamesInserted() override {}
+    void gamesInserted(std::size_t, std::size_t) override {}
     void gamesAboutToBeRemoved(std::size_t, std::size_t) override {}
-    void gamesRemoved() override {}
+    void gamesRemoved(std::size_t, std::size_t) override {}
     void listAboutToBeReset() override {}
     void listReset() override {}
     void gamesChanged(std::size_t, std::size_t) override { ++changes; }
+    void gamesMoved(std::size_t, std::size_t) override { ++changes; }
     void selectionChanged() override { ++selectionChanges; }
 
     int changes = 0;

@@ -34,8 +34,8 @@ struct ListFolder {
 
     QTemporaryDir folder;
     ListDocument document{folder.path()};
-    GameList& list = document.list();
-    ListFile& listFile = document.file();
+    const GameList& list = document.list();
+    const ListFile& listFile = document.file();
     const WorkingList& workingList = document.workingList();
 };
 
@@ -194,7 +194,7 @@ TEST(WorkingList, StateTransitions)
                 ASSERT_TRUE(f.workingList.exportList(f.path("out.lu")).ok());
                 break;
             case SortByTitle:
-                f.document.sort(Field::Title);
+                ASSERT_TRUE(f.document.sort(Field::Title));
                 break;
             }
         }
@@ -222,7 +222,7 @@ TEST_F(WorkingListTest, ExportOfAnEmptyListIsAnEmptyFile)
 
 TEST_F(WorkingListTest, ExportOfASortedListWritesTheSortedOrderAndLeavesDataSav)
 {
-    document.sort(Field::Title);
+    ASSERT_TRUE(document.sort(Field::Title));
     ASSERT_TRUE(workingList.exportList(path("out.lu")).ok());
     EXPECT_EQ(readBytes(path("out.lu")), records({"P1", "P2"}));
     EXPECT_EQ(readBytes(path("Data.sav")), primaryBytes);
@@ -251,7 +251,7 @@ TEST_F(WorkingListTest, ADeleteAfterImportAndRefreshRewritesTheExternalFileOnly)
     writeBytes(path("ext.lu"), records({"E1", "E2", "E3"}));
     document.chooseWorkingList(path("ext.lu"));
     refresh();
-    list.select(1);
+    document.select(1);
     ASSERT_TRUE(document.removeSelected().ok());
     EXPECT_EQ(readBytes(path("ext.lu")), records({"E1", "E3"}));
     EXPECT_EQ(readBytes(path("Data.sav")), primaryBytes);

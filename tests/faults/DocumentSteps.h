@@ -46,13 +46,13 @@ inline GameFields game(const char* title)
 
 inline void select(ListDocument& document, std::size_t row)
 {
-    document.list().select(row);
+    document.select(row);
 }
 
 // From now on the list is written on a thread of its own, as in the program.
 inline void writeInBackground(ListDocument& document)
 {
-    document.file().writer().runInBackground();
+    document.writeInBackground();
 }
 
 struct Step {

@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 #include "list/ListFormat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -120,6 +121,11 @@ TEST(OutsideWrite, WhatAnotherProgramWritesDuringOurWriteIsKeptAndToldAtOnce)
     cases.push_back({"delete", true, Theirs::Append});
     cases.push_back({"delete", true, Theirs::Overwrite});
     const char* theirName[] = {"appended", "changed in place", "replaced by a rename"};
+    // The document tells in the event loop what another program wrote meanwhile.
+    int argc = 1;
+    char name[] = "fault_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
     const std::string replacement = records({"Doom", "Myst"});
     for (const Case& c : cases) {
         const Step& step = *find(c.step);
@@ -133,12 +139,9 @@ TEST(OutsideWrite, WhatAnotherProgramWritesDuringOurWriteIsKeptAndToldAtOnce)
                                  QFile::encodeName(f.path("backup.lu")).constData()),
                           0);
             }
-            std::mutex toldMutex;
-            std::vector<OutsideWrite> told;
-            f.document.file().writer().onOutsideWrite([&](const OutsideWrite& kept) {
-                const std::lock_guard lock(toldMutex);
-                told.push_back(kept);
-            });
+            QStringList told;
+            QObject::connect(&f.document, &ListDocument::outsideWriteKept,
+                             [&told](const QString& message) { told.append(message); });
             step.prepare(f.document, f.folder.path());
             for (const Phase before : phasesBefore(phase))
                 ASSERT_TRUE(runPhase(before, step, f.document));
@@ -166,9 +169,10 @@ TEST(OutsideWrite, WhatAnotherProgramWritesDuringOurWriteIsKeptAndToldAtOnce)
             EXPECT_EQ(readBytes(dataSav), bytesOf(titlesAfter(phase, step))) << "our write is the list";
             EXPECT_EQ(f.document.undoName().isEmpty(), phase == Phase::Undo);
             EXPECT_FALSE(f.document.fileChangedOutside());
-            const std::lock_guard lock(toldMutex);
-            ASSERT_EQ(told.size(), 1u);
-            const OutsideWrite& kept = told.front();
+            // Told in the event loop, once.
+            QCoreApplication::processEvents();
+            ASSERT_EQ(told.size(), 1);
+            const QString& message = told.front();
             // A byte written over an empty file (a clear, undone) is a byte added to it.
             const std::string otherBytes = c.theirs == Theirs::Append ? kOtherRecord
                                            : c.theirs == Theirs::Overwrite
@@ -176,20 +180,19 @@ TEST(OutsideWrite, WhatAnotherProgramWritesDuringOurWriteIsKeptAndToldAtOnce)
                                                : replacement;
             const bool appended =
                 c.theirs == Theirs::Append || (c.theirs == Theirs::Overwrite && oldList.empty());
-            EXPECT_EQ(kept.appended, appended);
-            EXPECT_EQ(kept.bytes, otherBytes);
-            EXPECT_EQ(kept.copyPath, dataSav + QStringLiteral(".записанное-другой-программой"));
-            EXPECT_EQ(readBytes(kept.copyPath), otherBytes) << "kept beside the list";
-            EXPECT_TRUE(kept.message.contains(QDir::toNativeSeparators(dataSav)));
-            EXPECT_TRUE(kept.message.contains(QDir::toNativeSeparators(kept.copyPath)));
+            const QString copyPath = dataSav + QStringLiteral(".записанное-другой-программой");
+            EXPECT_EQ(readBytes(copyPath), otherBytes) << "kept beside the list";
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(dataSav))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(copyPath))) << message.toStdString();
+            EXPECT_EQ(message.contains(QStringLiteral("дописала")), appended) << message.toStdString();
             if (c.theirs == Theirs::Append) {
                 GameList recovered;
-                recovered.replaceAll(ListFormat::parse(kept.bytes));
+                recovered.replaceAll(ListFormat::parse(readBytes(copyPath)));
                 EXPECT_EQ(titles(recovered), std::vector<Text>{"Myst"}) << "the games added read back";
             }
             QStringList left = f.strayFiles();
             left.removeAll(QStringLiteral("backup.lu"));
-            left.removeAll(QFileInfo(kept.copyPath).fileName());
+            left.removeAll(QFileInfo(copyPath).fileName());
             EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
         }
     }

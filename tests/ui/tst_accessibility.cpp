@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "FindControl.h"
+#include "ListDocumentProbe.h"
 #include "ListWrites.h"
 #include "ScriptedDialogs.h"
 #include "SubstituteDesktopShell.h"
@@ -357,7 +358,7 @@ void AccessibilityTest::theMoveArrowsAreButtonsThatMoveTheGame()
         QVERIFY(reader->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         names.append(reader->text(QAccessible::Name));
         reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        const std::string_view first = program_->form1->gameList().field(0, Field::Title);
+        const std::string_view first = program_->form1->document().list().field(0, Field::Title);
         QCOMPARE(QByteArray(first.data(), static_cast<qsizetype>(first.size())), firstTitle);
         QVERIFY(writtenListBytes(*program_->form1, program_->folder.filePath(QStringLiteral("Data.sav")))
                     .startsWith(firstTitle));
@@ -406,7 +407,8 @@ void AccessibilityTest::theGameListIsReadByGame()
                  qPrintable(read));
         QVERIFY2(read.indexOf(QLatin1String("01.01.2000")) > read.indexOf(QLatin1String("Normal")),
                  qPrintable(read));
-        QCOMPARE(main->gameList().selectedIndex(), std::optional<std::size_t>(list->currentIndex().row()));
+        QCOMPARE(main->document().list().selectedIndex(),
+                 std::optional<std::size_t>(list->currentIndex().row()));
     }
     const QModelIndex difficulty = list->model()->index(0, 3);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(difficulty).center());
@@ -449,7 +451,7 @@ void AccessibilityTest::theFocusReturnsToTheChosenGameWhenADialogCloses()
 
 void AccessibilityTest::openStatistics(const Genres& genres)
 {
-    GameList& list = program_->form1->gameList();
+    GameList& list = ListDocumentProbe::list(program_->form1->document());
     list.clear();
     for (const auto& [genre, count] : genres)
         for (int i = 0; i < count; ++i)

@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "FindControl.h"
+#include "ListDocumentProbe.h"
 #include "ScriptedDialogs.h"
 #include "Unit6/TForm6.h"
 #include "document/ListDocument.h"
@@ -32,8 +33,8 @@ const QColor kNavy(0, 0, 128);
 struct Fixture {
     QTemporaryDir folder;
     ListDocument document{folder.path()};
-    GameList& list = document.list();
-    ListFile& listFile = document.file();
+    GameList& list = ListDocumentProbe::list(document);
+    const ListFile& listFile = document.file();
     ScriptedDialogs dialogs;
     QWidget mainWindow;
     std::unique_ptr<TForm6> form;

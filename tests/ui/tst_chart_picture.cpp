@@ -1,4 +1,5 @@
 #include "FindControl.h"
+#include "ListDocumentProbe.h"
 #include "ScriptedDialogs.h"
 #include "Unit2/PieChart.h"
 #include "Unit2/TForm2.h"
@@ -35,7 +36,8 @@ private:
     QAction* saveItem() { return findControl<QAction>(form_.get(), "SaveChart"); }
     PieChart* chart() { return findControl<PieChart>(form_.get(), "Chart1"); }
 
-    GameList list_;
+    std::unique_ptr<QTemporaryDir> listFolder_;
+    std::unique_ptr<ListDocument> document_;
     ScriptedDialogs dialogs_;
     std::unique_ptr<QWidget> main_;
     std::unique_ptr<TForm2> form_;
@@ -44,14 +46,17 @@ private:
 
 void ChartPictureTest::init()
 {
-    list_.clear();
+    listFolder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(listFolder_->isValid());
+    document_ = std::make_unique<ListDocument>(listFolder_->path());
+    GameList& list = ListDocumentProbe::list(*document_);
     for (const char* genre : {"RPG", "RPG", "Quest", "Strategy", "RPG", "Quest"})
-        list_.append(list_.count() + 1, {"Title", genre, "Normal", "", "1"});
+        list.append(list.count() + 1, {"Title", genre, "Normal", "", "1"});
     dialogs_ = ScriptedDialogs();
     main_ = std::make_unique<QWidget>();
     FormActivation::track(main_.get());
     main_->show();
-    form_ = std::make_unique<TForm2>(main_.get(), list_, dialogs_);
+    form_ = std::make_unique<TForm2>(main_.get(), *document_, dialogs_);
     form_->openOverMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QTRY_COMPARE(chart()->slices().size(), std::size_t{3});
@@ -63,6 +68,8 @@ void ChartPictureTest::cleanup()
     form_.reset();
     main_.reset();
     folder_.reset();
+    document_.reset();
+    listFolder_.reset();
 }
 
 void ChartPictureTest::theChartsContextMenuOffersToSaveIt()

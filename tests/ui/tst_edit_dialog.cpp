@@ -1,6 +1,7 @@
 #include "AnotherProgramWindow.h"
 #include "FileBytes.h"
 #include "FindControl.h"
+#include "ListDocumentProbe.h"
 #include "ScriptedDialogs.h"
 #include "Unit4/TForm4.h"
 #include "document/ListDocument.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,6 +68,7 @@ private slots:
     void untouchedFieldsKeepTheirStoredBytes();
     void typingLimitsHoldForTypingOnly();
     void failedRewriteIsReportedAndTheDialogStaysOpen();
+    void theDialogFollowsItsGameWhileTheListChanges();
     void enterInAFieldAndEscapeDoNothing();
     void tabOrderSkipsDisabledFields();
     void layoutFitsTheFixedClientArea();
@@ -113,8 +116,8 @@ void EditDialogTest::init()
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     document_ = std::make_unique<ListDocument>(folder_->path());
-    list_ = &document_->list();
-    listFile_ = &document_->file();
+    list_ = &ListDocumentProbe::list(*document_);
+    listFile_ = &ListDocumentProbe::file(*document_);
     dialogs_ = std::make_unique<ScriptedDialogs>();
     main_ = std::make_unique<QWidget>();
     main_->resize(761, 391);
@@ -351,7 +354,7 @@ void EditDialogTest::saveRewritesTheFileInListOrderAndRenumbers()
     loadList(kThreeGames + "Gone\r\nRTS\r\nEasy\r\n01.01.2001\r\n4\r\n");
     // A game deleted before renumbering, and an order that differs from the file's.
     list_->select(3);
-    list_->removeSelected();
+    list_->remove(*list_->selectedIndex());
     list_->exchangeFields(0, 2);
     list_->select(1);
     open();
@@ -496,6 +499,50 @@ void EditDialogTest::failedRewriteIsReportedAndTheDialogStaysOpen()
     QCOMPARE(Edit1()->text(), QStringLiteral("Doom 2"));
     QCOMPARE(bytes(list_->field(0, Field::Title)), QByteArray("Doom"));
     QCOMPARE(dataSav(), bytes(kThreeGames));
+}
+
+// A delete whose background write fails is taken back while the dialog is open: the game shown moves a row
+// down and back, and "Оk" still changes that game. A game that goes away leaves the dialog with none.
+void EditDialogTest::theDialogFollowsItsGameWhileTheListChanges()
+{
+    loadList(kThreeGames);
+    document_->writeInBackground();
+    document_->select(1);
+    open();
+    QCOMPARE(Edit1()->text(), QStringLiteral("Quake"));
+
+    const QString path = listFile_->primaryListPath();
+    const QString aside = folder_->filePath(QStringLiteral("aside"));
+    QVERIFY(QFile::rename(path, aside));
+    QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("Data.sav")));
+    document_->select(0);
+    QVERIFY(document_->removeSelected().ok());
+    QCOMPARE(SpinEdit1()->text(), QStringLiteral("1"));
+    document_->waitForWrites();
+    QVERIFY(QDir(folder_->path()).rmdir(QStringLiteral("Data.sav")));
+    QVERIFY(QFile::rename(aside, path));
+    QCOMPARE(list_->count(), 3u);
+    QCOMPARE(SpinEdit1()->text(), QStringLiteral("2"));
+    QCOMPARE(Edit1()->text(), QStringLiteral("Quake"));
+
+    typeOver(Edit3(), QStringLiteral("01.01.2000"));
+    clickOk();
+    QVERIFY(!form_->isVisible());
+    document_->waitForWrites();
+    QCOMPARE(dataSav(), bytes("Doom\r\nFPS\r\nHard\r\n10.12.1993\r\n1\r\n"
+                              "Quake\r\nFPS\r\nNormal\r\n01.01.2000\r\n2\r\n"
+                              "Myst\r\nQuest\r\nInsane\r\n24.09.1993\r\n75\r\n"));
+
+    document_->select(2);
+    open();
+    QCOMPARE(Edit1()->text(), QStringLiteral("Myst"));
+    QVERIFY(document_->removeSelected().ok());
+    document_->waitForWrites();
+    QCOMPARE(SpinEdit1()->text(), QStringLiteral("0"));
+    QVERIFY(!Edit1()->isEnabled());
+    clickOk();
+    QVERIFY(form_->isVisible());
+    QCOMPARE(list_->count(), 2u);
 }
 
 // Enter presses only the button that has the focus: in a field it stores nothing. Escape closes nothing.

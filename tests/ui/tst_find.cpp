@@ -148,7 +148,7 @@ void FindTest::typingSelectsTheFirstMatch()
         window->listView()->selectRow(selectedBefore);
     typeText(openField(), typed);
     QCOMPARE(selectedRow(), selectedAfter);
-    QCOMPARE(window->gameList().selectedIndex().has_value(), selectedAfter >= 0);
+    QCOMPARE(window->document().list().selectedIndex().has_value(), selectedAfter >= 0);
     QCOMPARE(status(), found ? QString() : QStringLiteral("Не найдено"));
     if (found) {
         const QRect row =

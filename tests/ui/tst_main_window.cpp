@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "FindControl.h"
+#include "ListDocumentProbe.h"
 #include "ListWrites.h"
 #include "ProgramIdentity.h"
 #include "ScriptedDialogs.h"
@@ -212,7 +213,7 @@ void MainWindowTest::startsWithTheGameCommandsDisabledOnAnEmptyList()
     QVERIFY(find<QAction>("N5")->isEnabled());
     QVERIFY(find<QPushButton>("BitBtn2")->isEnabled());
 
-    window->gameList().append(1, {"First", "", "", "", ""});
+    ListDocumentProbe::list(window->document()).append(1, {"First", "", "", "", ""});
     for (const char* name : {"N14", "N6", "N7", "N13", "N8"})
         QVERIFY2(find<QAction>(name)->isEnabled(), name);
     QVERIFY(find<QPushButton>("BitBtn1")->isEnabled());
@@ -225,7 +226,7 @@ void MainWindowTest::deleteRemovesTheSelectedGameAndRewritesTheFile()
     QTest::mouseClick(find<QPushButton>("BitBtn1"), Qt::LeftButton);
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 A"), QStringLiteral("2 C"), QStringLiteral("3 D")}));
     QCOMPARE(writtenBytes(dataSav()), record("A") + record("C") + record("D"));
-    QCOMPARE(window->gameList().selectedCount(), 0u);
+    QCOMPARE(window->document().list().selectedCount(), 0u);
 }
 
 void MainWindowTest::deletingTheOnlyGameDisablesTheGameCommands()
@@ -233,11 +234,11 @@ void MainWindowTest::deletingTheOnlyGameDisablesTheGameCommands()
     start(record("Only"));
     select(0);
     find<QAction>("N6")->trigger();
-    QVERIFY(window->gameList().isEmpty());
+    QVERIFY(window->document().list().isEmpty());
     QCOMPARE(writtenBytes(dataSav()), QByteArray());
     QVERIFY(!find<QPushButton>("BitBtn1")->isEnabled());
     QVERIFY(!find<QAction>("N13")->isEnabled());
-    window->gameList().append(1, {"Next", "", "", "", ""});
+    ListDocumentProbe::list(window->document()).append(1, {"Next", "", "", "", ""});
     QVERIFY(find<QPushButton>("BitBtn1")->isEnabled());
 }
 
@@ -247,7 +248,7 @@ void MainWindowTest::deleteWithoutSelectionDoesNothing()
     window->listView()->setFocus();
     QTest::keyClick(window->listView(), Qt::Key_Delete);
     find<QPushButton>("BitBtn1")->click();
-    QCOMPARE(window->gameList().count(), 2u);
+    QCOMPARE(window->document().list().count(), 2u);
     QCOMPARE(writtenBytes(dataSav()), record("A") + record("B"));
 }
 
@@ -263,7 +264,7 @@ void MainWindowTest::clearAsksTwice()
     QCOMPARE(dialogs.shown[1].kind, ScriptedDialogs::Kind::Tell);
     QCOMPARE(dialogs.shown[1].caption, QStringLiteral("Умница!"));
     QCOMPARE(dialogs.shown[1].text, QStringLiteral("Вот и слава Богу!"));
-    QCOMPARE(window->gameList().count(), 1u);
+    QCOMPARE(window->document().list().count(), 1u);
     QCOMPARE(writtenBytes(dataSav()), record("A"));
 }
 
@@ -273,7 +274,7 @@ void MainWindowTest::clearAnsweredYesEmptiesListAndFile()
     dialogs.yesNoAnswers = {true};
     find<QAction>("N7")->trigger();
     QCOMPARE(dialogs.shown.size(), size_t(1));
-    QVERIFY(window->gameList().isEmpty());
+    QVERIFY(window->document().list().isEmpty());
     QCOMPARE(writtenBytes(dataSav()), QByteArray());
     QVERIFY(!find<QAction>("N7")->isEnabled());
     QVERIFY(!find<QPushButton>("BitBtn4")->isEnabled());
@@ -305,7 +306,7 @@ void MainWindowTest::theMainMenuRuleAfterAnEmptyRefresh()
     start(record("A"));
     QVERIFY(writeFileBytes(dataSav(), {}));
     find<QAction>("N31")->trigger();
-    QVERIFY(window->gameList().isEmpty());
+    QVERIFY(window->document().list().isEmpty());
     QVERIFY2(find<QAction>("N13")->isEnabled(), "a load never touches the game commands");
     QVERIFY(find<QAction>("N7")->isEnabled());
 
@@ -366,7 +367,7 @@ void MainWindowTest::arrowsMoveTheSelectedGame()
     QTest::mouseClick(down, Qt::LeftButton);
     QTest::mouseClick(down, Qt::LeftButton);
     QCOMPARE(titles(), (QStringList{QStringLiteral("1 B"), QStringLiteral("2 C"), QStringLiteral("3 A")}));
-    QCOMPARE(window->gameList().selectedIndex(), std::optional<std::size_t>(2));
+    QCOMPARE(window->document().list().selectedIndex(), std::optional<std::size_t>(2));
     QCOMPARE(window->listView()->selectionModel()->selectedRows().value(0).row(), 2);
     QCOMPARE(writtenBytes(dataSav()), record("B") + record("C") + record("A"));
 
@@ -388,7 +389,7 @@ void MainWindowTest::arrowsMoveTheSelectedGame()
 void MainWindowTest::childWindowsMakeTheMainWindowRefuseInputUntilTheyClose()
 {
     start(record("A") + record("B"));
-    TForm2 statistics(window.get(), window->gameList(), dialogs);
+    TForm2 statistics(window.get(), window->document(), dialogs);
     TForm6 add(window.get(), window->document(), dialogs);
     auto* title = findControl<QLineEdit>(&add, "Edit1");
     // The add command puts the focus into the title field, whichever field had it when the dialog closed.
@@ -419,8 +420,8 @@ void MainWindowTest::childWindowsMakeTheMainWindowRefuseInputUntilTheyClose()
     QTest::mouseDClick(window->listView()->viewport(), Qt::LeftButton);
     QVERIFY(!window->windowHandle()->close());
     QVERIFY(window->isVisible());
-    QCOMPARE(window->gameList().count(), 2u);
-    QCOMPARE(window->gameList().selectedIndex(), std::optional<std::size_t>(0));
+    QCOMPARE(window->document().list().count(), 2u);
+    QCOMPARE(window->document().list().selectedIndex(), std::optional<std::size_t>(0));
 
     statistics.close();
     QVERIFY(!WindowInput::isRefused(window.get()));
@@ -436,7 +437,7 @@ void MainWindowTest::childWindowsMakeTheMainWindowRefuseInputUntilTheyClose()
 void MainWindowTest::exitEndsTheProgramWhileAChildWindowIsOpen()
 {
     start(record("A"));
-    TForm2 statistics(window.get(), window->gameList(), dialogs);
+    TForm2 statistics(window.get(), window->document(), dialogs);
     window->setChildWindows({nullptr, nullptr, &statistics, nullptr, nullptr});
     find<QAction>("N12")->trigger();
     find<QAction>("N2")->trigger();
@@ -473,7 +474,7 @@ void MainWindowTest::tabFollowsTheTabOrderAndKeepsTheSelection()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), *previous);
     }
-    QCOMPARE(window->gameList().selectedIndex(), std::optional<std::size_t>(1));
+    QCOMPARE(window->document().list().selectedIndex(), std::optional<std::size_t>(1));
 }
 
 void MainWindowTest::keysMoveFromGameToGame()
@@ -481,11 +482,11 @@ void MainWindowTest::keysMoveFromGameToGame()
     start(numberedGames(60));
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTableView* list = window->listView();
-    const auto selected = [&] { return window->gameList().selectedIndex().value_or(999); };
+    const auto selected = [&] { return window->document().list().selectedIndex().value_or(999); };
     const auto press = [&](Qt::Key key) { QTest::keyClick(list, key); };
 
     // The first Down on a list without a selection selects the first game, which the focus frame marks.
-    QVERIFY(!window->gameList().selectedIndex());
+    QVERIFY(!window->document().list().selectedIndex());
     press(Qt::Key_Down);
     QCOMPARE(selected(), 0u);
     press(Qt::Key_Down);
@@ -505,8 +506,8 @@ void MainWindowTest::keysMoveFromGameToGame()
     // Without a selection (the game was deleted), Down selects the game that took its row.
     press(Qt::Key_Down);
     press(Qt::Key_Delete);
-    QCOMPARE(window->gameList().count(), 59u);
-    QVERIFY(!window->gameList().selectedIndex());
+    QCOMPARE(window->document().list().count(), 59u);
+    QVERIFY(!window->document().list().selectedIndex());
     press(Qt::Key_Down);
     QCOMPARE(selected(), 1u);
     QCOMPARE(list->model()->index(1, 1).data().toString(), QStringLiteral("2"));
@@ -617,7 +618,7 @@ void MainWindowTest::failedWriteIsReportedAndTheFileKept()
     settle();
     QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 1);
     QVERIFY(dialogs.last(ScriptedDialogs::Kind::Error)->text.contains(QStringLiteral("list.lu")));
-    QCOMPARE(window->gameList().count(), 2u); // the game is back in the list shown
+    QCOMPARE(window->document().list().count(), 2u); // the game is back in the list shown
     QCOMPARE(writtenBytes(folder->filePath(QStringLiteral("gone"))), QByteArray("not a folder"));
 }
 
@@ -665,7 +666,7 @@ void MainWindowTest::anotherProgramsChangeIsAskedAboutBeforeAWrite()
         select(0);
         find<QAction>("N6")->trigger();
         QCOMPARE(dialogs.count(ScriptedDialogs::Kind::ChangedFile), 1);
-        QCOMPARE(window->gameList().count(), static_cast<std::size_t>(before - 1));
+        QCOMPARE(window->document().list().count(), static_cast<std::size_t>(before - 1));
         QCOMPARE(writtenBytes(dataSav()).count("\r\n"), 5 * (before - 1));
     }
 }
@@ -681,7 +682,7 @@ void MainWindowTest::anotherProgramsChangeIsToldWhileIdle()
     QTRY_COMPARE(dialogs.count(ScriptedDialogs::Kind::Tell), 1);
     QVERIFY(dialogs.last(ScriptedDialogs::Kind::Tell)->text.contains(QDir::toNativeSeparators(dataSav())));
     // The list shown stays until the user refreshes.
-    QCOMPARE(window->gameList().count(), 2u);
+    QCOMPARE(window->document().list().count(), 2u);
 
     // Our own write is no change; the next change of another program is told again.
     find<QAction>("N31")->trigger();
@@ -702,7 +703,7 @@ void MainWindowTest::anUnreadableListIsToldOnceEachTimeItIsLoaded()
     window = std::make_unique<TForm1>(dialogs, folder->path());
     QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 1);
     QVERIFY(dialogs.last(ScriptedDialogs::Kind::Error)->text.contains(QDir::toNativeSeparators(dataSav())));
-    QCOMPARE(window->gameList().count(), 0u);
+    QCOMPARE(window->document().list().count(), 0u);
     find<QAction>("N31")->trigger();
     QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Error), 2);
     QVERIFY(QFileInfo(dataSav()).isDir());
@@ -733,12 +734,13 @@ void MainWindowTest::columnsFillTheVisibleWidthAsTheScrollBarComesAndGoes()
     };
     QCOMPARE(columnsWidth(), view->viewport()->width());
     for (int i = 0; i < 40; ++i)
-        window->gameList().append(window->gameList().count() + 1, {"More", "", "", "", ""});
+        ListDocumentProbe::list(window->document())
+            .append(window->document().list().count() + 1, {"More", "", "", "", ""});
     QTRY_VERIFY(view->verticalScrollBar()->isVisible());
     QTRY_COMPARE(columnsWidth(), view->viewport()->width());
     QVERIFY(!view->horizontalScrollBar()->isVisible());
 
-    window->gameList().clear();
+    ListDocumentProbe::list(window->document()).clear();
     QTRY_VERIFY(!view->verticalScrollBar()->isVisible());
     QTRY_COMPARE(columnsWidth(), view->viewport()->width());
 }
@@ -782,7 +784,7 @@ void MainWindowTest::anAddedGameComesIntoView()
     start(numberedGames(60));
     QTableView* list = window->listView();
     QCOMPARE(list->verticalScrollBar()->value(), 0);
-    window->gameList().append(61, {"New", "RPG", "Normal", "01.01.2001", "1"});
+    ListDocumentProbe::list(window->document()).append(61, {"New", "RPG", "Normal", "01.01.2001", "1"});
     const QModelIndex added = list->model()->index(60, 1);
     QCOMPARE(added.data().toString(), QStringLiteral("New"));
     QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(added)));
@@ -1082,7 +1084,7 @@ void MainWindowTest::anotherProgramsTruncateAndRewriteIsToldOnce()
 void MainWindowTest::aListWithLineFeedsAloneIsToldOfAtStart()
 {
     start("Doom\nFPS\nHard\n10.12.1993\n1\n");
-    QCOMPARE(window->gameList().count(), 1u);
+    QCOMPARE(window->document().list().count(), 1u);
     QCOMPARE(dialogs.count(ScriptedDialogs::Kind::Tell), 1);
     const QString text = dialogs.last(ScriptedDialogs::Kind::Tell)->text;
     QVERIFY(text.contains(QDir::toNativeSeparators(dataSav())));

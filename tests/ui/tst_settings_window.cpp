@@ -120,7 +120,7 @@ void SettingsWindowTest::start(const std::optional<QByteArray>& stored)
         QVERIFY(writeFileBytes(configSav(), *stored));
     main = std::make_unique<TForm1>(dialogs, folder->path());
     main->tray().setDesktopShell(shell);
-    statistics = std::make_unique<TForm2>(main.get(), main->gameList(), dialogs);
+    statistics = std::make_unique<TForm2>(main.get(), main->document(), dialogs);
     form = std::make_unique<TForm5>(TForm5::Targets{.mainWindow = *main,
                                                     .tray = main->tray(),
                                                     .gridLists = {main->listView(), statistics->genreList()}},

@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "FindControl.h"
+#include "ListDocumentProbe.h"
 #include "ListWrites.h"
 #include "ScriptedDialogs.h"
 #include "SubstituteDesktopShell.h"
@@ -206,7 +207,7 @@ void SpeechTest::theAddedGameIsChosen()
     TForm1* main = program_->form1.get();
     QTableView* list = main->listView();
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(main->gameList().selectedIndex(), std::optional<std::size_t>(0));
+    QCOMPARE(main->document().list().selectedIndex(), std::optional<std::size_t>(0));
     findControl<QPushButton>(main, "BitBtn2")->click();
     TForm6* add = program_->form6.get();
     QTRY_COMPARE(QGuiApplication::focusWindow(), add->windowHandle());
@@ -215,15 +216,15 @@ void SpeechTest::theAddedGameIsChosen()
     findControl<QComboBox>(add, "ComboBox3")->setCurrentIndex(2);
     findControl<QPushButton>(add, "BitBtn1")->click();
     QVERIFY(!add->isVisible());
-    QCOMPARE(main->gameList().count(), 3u);
-    QCOMPARE(main->gameList().selectedIndex(), std::optional<std::size_t>(2));
+    QCOMPARE(main->document().list().count(), 3u);
+    QCOMPARE(main->document().list().selectedIndex(), std::optional<std::size_t>(2));
     // The window manager activates the main window once the dialog is gone; offscreen nothing does.
     main->activateWindow();
     QTRY_VERIFY(list->hasFocus());
     QCOMPARE(list->currentIndex().row(), 2);
     QCOMPARE(QAccessible::queryAccessibleInterface(list)->focusChild()->text(QAccessible::Name),
-             gameForReading(main->gameList(), 2));
-    QVERIFY(gameForReading(main->gameList(), 2).startsWith(QLatin1String("Gamma")));
+             gameForReading(main->document().list(), 2));
+    QVERIFY(gameForReading(main->document().list(), 2).startsWith(QLatin1String("Gamma")));
 }
 
 void SpeechTest::enterPressesTheFocusedButtonOnly_data()
@@ -271,7 +272,7 @@ void SpeechTest::enterInAFieldAddsNothing()
     QTRY_VERIFY(title->hasFocus());
     QTest::keyClick(title, Qt::Key_Return);
     QTest::keyClick(title, Qt::Key_Enter);
-    QCOMPARE(program_->form1->gameList().count(), 2u);
+    QCOMPARE(program_->form1->document().list().count(), 2u);
     QVERIFY(add->isVisible());
 }
 
@@ -301,7 +302,7 @@ void SpeechTest::theMoveItemsMoveTheChosenGameByKeys()
     } steps[] = {{Qt::Key_Down, "Beta", 1}, {Qt::Key_Down, "Beta", 1}, {Qt::Key_Up, "Alpha", 0}};
     for (const auto& [key, first, currentRow] : steps) {
         QTest::keyClick(list, key, Qt::ControlModifier | Qt::ShiftModifier);
-        const std::string_view title = main->gameList().field(0, Field::Title);
+        const std::string_view title = main->document().list().field(0, Field::Title);
         QCOMPARE(QByteArray(title.data(), static_cast<qsizetype>(title.size())), QByteArray(first));
         QCOMPARE(list->currentIndex().row(), currentRow);
         QVERIFY(QAccessible::queryAccessibleInterface(list)
@@ -324,16 +325,16 @@ void SpeechTest::theListIsToldAfterRefreshSortAndUndo()
 
     list->selectRow(0);
     findControl<QAction>(main, "N29")->trigger();
-    const std::optional<std::size_t> chosen = main->gameList().selectedIndex();
+    const std::optional<std::size_t> chosen = main->document().list().selectedIndex();
     QVERIFY(chosen);
     QCOMPARE(lastSaid(main),
-             QStringLiteral("В списке 2 игры, выбрана ") + gameForReading(main->gameList(), *chosen));
+             QStringLiteral("В списке 2 игры, выбрана ") + gameForReading(main->document().list(), *chosen));
 
     program_->dialogs.yesNoAnswers.push_back(true);
     findControl<QAction>(main, "N7")->trigger();
-    QCOMPARE(main->gameList().count(), 0u);
+    QCOMPARE(main->document().list().count(), 0u);
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(main->gameList().count(), 2u);
+    QCOMPARE(main->document().list().count(), 2u);
     QVERIFY2(lastSaid(main).startsWith(QStringLiteral("В списке 2 игры")), qPrintable(lastSaid(main)));
 }
 
@@ -370,7 +371,7 @@ void SpeechTest::eachGameIsReadOnceTitleFirst()
     QCOMPARE(list->model()->index(0, 1).data().toString(), QStringLiteral("Alpha"));
 
     // Fields left empty are left out.
-    GameList& games = program_->form1->gameList();
+    GameList& games = ListDocumentProbe::list(program_->form1->document());
     games.append(games.count() + 1, {"Gamma", "", "Hard", "", "2"});
     QCOMPARE(gameForReading(games, 2), QStringLiteral("Gamma, Hard, CD 2"));
 }

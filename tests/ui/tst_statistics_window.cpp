@@ -1,6 +1,7 @@
 #include "AnotherProgramWindow.h"
 #include "FileBytes.h"
 #include "FindControl.h"
+#include "ListDocumentProbe.h"
 #include "PaintCounter.h"
 #include "ScriptedDialogs.h"
 #include "Unit2/PieChart.h"
@@ -88,7 +89,9 @@ private:
     void open();
     void focusAnotherWindowAndBack();
 
-    GameList list_;
+    std::unique_ptr<QTemporaryDir> listFolder_;
+    std::unique_ptr<ListDocument> document_;
+    GameList* list_ = nullptr;
     ScriptedDialogs dialogs_;
     std::unique_ptr<QWidget> main_;
     std::unique_ptr<TForm2> form_;
@@ -97,13 +100,16 @@ private:
 
 void StatisticsWindowTest::init()
 {
-    list_.clear();
+    listFolder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(listFolder_->isValid());
+    document_ = std::make_unique<ListDocument>(listFolder_->path());
+    list_ = &ListDocumentProbe::list(*document_);
     dialogs_ = ScriptedDialogs();
     main_ = std::make_unique<QWidget>();
     FormActivation::track(main_.get());
     main_->show();
     QTRY_COMPARE(QGuiApplication::focusWindow(), main_->windowHandle());
-    form_ = std::make_unique<TForm2>(main_.get(), list_, dialogs_);
+    form_ = std::make_unique<TForm2>(main_.get(), *document_, dialogs_);
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
 }
@@ -131,7 +137,7 @@ void StatisticsWindowTest::focusAnotherWindowAndBack()
 
 void StatisticsWindowTest::fillsTheWindowOnActivation()
 {
-    addExampleGames(list_);
+    addExampleGames(*list_);
     QCOMPARE(form_->objectName(), QStringLiteral("Form2"));
     QCOMPARE(form_->windowTitle(), QStringLiteral("Игровая статистика"));
     QCOMPARE(text("LbStatus"), QStringLiteral("none"));
@@ -165,18 +171,18 @@ void StatisticsWindowTest::fillsTheWindowOnActivation()
 
 void StatisticsWindowTest::recomputesOnEveryActivationWithinTheProgram()
 {
-    addExampleGames(list_);
+    addExampleGames(*list_);
     open();
     QCOMPARE(text("lbgames"), QStringLiteral("5"));
 
-    addGames(list_, 2, "Fighting", "Easy");
+    addGames(*list_, 2, "Fighting", "Easy");
     focusAnotherWindowAndBack();
     QCOMPARE(text("lbgames"), QStringLiteral("7"));
     QCOMPARE(rows(), 4);
     QCOMPARE(slices().size(), 4u);
 
     // Coming back from another program changes nothing: the program's active window stayed the same.
-    addGames(list_, 1, "Arcade", "Easy");
+    addGames(*list_, 1, "Arcade", "Easy");
     emit qGuiApp->focusWindowChanged(nullptr);
     emit qGuiApp->focusWindowChanged(form_->windowHandle());
     QCOMPARE(text("lbgames"), QStringLiteral("7"));
@@ -206,11 +212,11 @@ void StatisticsWindowTest::emptyListShowsNothingAndKeepsTheStatusColour()
     QCOMPARE(status->textColor(), QColor(Qt::white));
     QCOMPARE(status->font().pointSize(), 8);
 
-    addGames(list_, 251, "RPG", "Very Easy");
+    addGames(*list_, 251, "RPG", "Very Easy");
     focusAnotherWindowAndBack();
     QCOMPARE(text("LbStatus"), QStringLiteral("W i z a r d !!!"));
 
-    list_.clear();
+    list_->clear();
     focusAnotherWindowAndBack();
     QCOMPARE(text("LbStatus"), QStringLiteral("Ламер! :o)"));
     QCOMPARE(status->textColor(), QColor(0, 255, 0));
@@ -235,8 +241,8 @@ void StatisticsWindowTest::statusColourAndSize()
     open();
     auto* status = control<ShadowLabel>("LbStatus");
     for (const Case& c : cases) {
-        list_.clear();
-        addGames(list_, c.games, "RPG", c.difficulty);
+        list_->clear();
+        addGames(*list_, c.games, "RPG", c.difficulty);
         focusAnotherWindowAndBack();
         QCOMPARE(status->text(), c.title);
         QCOMPARE(status->textColor(), c.colour);
@@ -255,7 +261,7 @@ void StatisticsWindowTest::saveDoesNothingOnAnEmptyList()
 
 void StatisticsWindowTest::saveWritesTheChosenFile()
 {
-    addExampleGames(list_);
+    addExampleGames(*list_);
     open();
     auto* save = control<QPushButton>("BitBtn3");
     QCOMPARE(save->text(), QStringLiteral("Сохранить"));
@@ -274,7 +280,7 @@ void StatisticsWindowTest::saveWritesTheChosenFile()
     const QString path = folder_->filePath(QStringLiteral("Мой отчёт.txt"));
     dialogs_.fileAnswers = {path};
     QTest::mouseClick(save, Qt::LeftButton);
-    const std::string expected = FormatStatisticsReport(CalculateStatistics(list_));
+    const std::string expected = FormatStatisticsReport(CalculateStatistics(*list_));
     QCOMPARE(readFileBytes(path), QByteArray::fromStdString(expected));
     QVERIFY(readFileBytes(path).contains("\x95    " + Cp1251::fromUtf8("Количество игр: 5")));
 
@@ -286,7 +292,7 @@ void StatisticsWindowTest::saveWritesTheChosenFile()
 
 void StatisticsWindowTest::failedSaveIsReported()
 {
-    addExampleGames(list_);
+    addExampleGames(*list_);
     open();
     dialogs_.fileAnswers = {folder_->filePath(QStringLiteral("missing/GamesLog.txt"))};
     QTest::mouseClick(control<QPushButton>("BitBtn3"), Qt::LeftButton);
@@ -297,7 +303,7 @@ void StatisticsWindowTest::failedSaveIsReported()
 
 void StatisticsWindowTest::wideningWidensTheGenreColumn()
 {
-    addExampleGames(list_);
+    addExampleGames(*list_);
     open();
     QCOMPARE(form_->minimumSize(), QSize(664, 404));
     auto* table = control<QTableView>("ListView1");
@@ -314,7 +320,7 @@ void StatisticsWindowTest::wideningWidensTheGenreColumn()
 
 void StatisticsWindowTest::pieHasItsOwnCursor()
 {
-    addExampleGames(list_);
+    addExampleGames(*list_);
     open();
     auto* chart = control<PieChart>("Chart1");
     chart->setPieCursor(QCursor(Qt::CrossCursor));
@@ -335,7 +341,7 @@ void StatisticsWindowTest::pieHasItsOwnCursor()
 // Counting hides the chart for a moment; the focus still starts on it, and comes back to it on every showing.
 void StatisticsWindowTest::opensWithTheFocusOnTheChartAndEscapeCloses()
 {
-    addExampleGames(list_);
+    addExampleGames(*list_);
     auto* chart = control<PieChart>("Chart1");
     for (int showing = 0; showing < 2; ++showing) {
         open();
@@ -350,7 +356,7 @@ void StatisticsWindowTest::opensWithTheFocusOnTheChartAndEscapeCloses()
 
 void StatisticsWindowTest::tabOrderAndKeysOfTheGenreList()
 {
-    addExampleGames(list_);
+    addExampleGames(*list_);
     open();
     auto* chart = control<PieChart>("Chart1");
     auto* genres = control<QTableView>("ListView1");
@@ -405,7 +411,7 @@ void StatisticsWindowTest::marksNeitherOverlapNorLeaveTheChart()
     QFETCH(QStringList, genres);
     QFETCH(int, gamesEach);
     for (const QString& genre : genres)
-        addGames(list_, static_cast<std::size_t>(gamesEach), Cp1251::fromUnicode(genre)->c_str(), "Normal");
+        addGames(*list_, static_cast<std::size_t>(gamesEach), Cp1251::fromUnicode(genre)->c_str(), "Normal");
     open();
     auto* chart = control<PieChart>("Chart1");
     QCOMPARE(slices().size(), static_cast<std::size_t>(genres.size()));
@@ -427,7 +433,7 @@ void StatisticsWindowTest::marksNeitherOverlapNorLeaveTheChart()
 // A damaged list can hold a genre of megabytes: its mark shows only the beginning that the genre list shows.
 void StatisticsWindowTest::aHugeGenreMakesAMarkOfItsShownBeginning()
 {
-    list_.append(1, {"Title", Text(1 << 20, 'W'), "Normal", "01.01.2001", "1"});
+    list_->append(1, {"Title", Text(1 << 20, 'W'), "Normal", "01.01.2001", "1"});
     open();
     auto* chart = control<PieChart>("Chart1");
     const std::vector<QRectF> frames = chart->markFrames();
@@ -443,13 +449,13 @@ void StatisticsWindowTest::aHugeGenreMakesAMarkOfItsShownBeginning()
 // for the largest list, the gauge is not drawn at all.
 void StatisticsWindowTest::aQuickComputationNeverDrawsTheGauge()
 {
-    addGames(list_, 3000, "RPG", "Hard");
+    addGames(*list_, 3000, "RPG", "Hard");
     open();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     auto* gauge = control<QProgressBar>("Gauge1");
     PaintCounter counter;
     gauge->installEventFilter(&counter);
-    addGames(list_, 1, "RPG", "Hard");
+    addGames(*list_, 1, "RPG", "Hard");
     focusAnotherWindowAndBack();
     QCOMPARE(text("lbgames"), QStringLiteral("3001"));
     QTest::qWait(0);

@@ -1,5 +1,6 @@
 #include "FindBar.h"
 
+#include "document/ListDocument.h"
 #include "list/GameList.h"
 #include "text/Cp1251.h"
 #include "widgets/Announcer.h"
@@ -22,9 +23,10 @@ constexpr int kInset = 2;
 
 } // namespace
 
-FindBar::FindBar(GameList& list, ReportListView* listView)
+FindBar::FindBar(ListDocument& document, ReportListView* listView)
     : QFrame(listView)
-    , list_(list)
+    , document_(document)
+    , list_(document.list())
     , listView_(listView)
 {
     setObjectName(QStringLiteral("FindBar"));
@@ -82,7 +84,7 @@ void FindBar::findFrom(std::size_t start, GameSearch::Direction direction)
         Announcer::say(window(), status_->text());
         return;
     }
-    list_.select(*found);
+    document_.select(*found);
 }
 
 // From the game after the selected one, or before it; with none selected, from the top or from the bottom.

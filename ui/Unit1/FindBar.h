@@ -5,6 +5,7 @@
 #include <QFrame>
 
 class GameList;
+class ListDocument;
 class QLabel;
 class QLineEdit;
 class ReportListView;
@@ -18,7 +19,7 @@ class FindBar final : public QFrame {
     Q_OBJECT
 
 public:
-    FindBar(GameList& list, ReportListView* listView);
+    FindBar(ListDocument& document, ReportListView* listView);
 
     void openField();
     void closeField();
@@ -32,7 +33,9 @@ private:
     void place();
     void followListColours();
 
-    GameList& list_;
+    // Read through the list, chosen through the document.
+    ListDocument& document_;
+    const GameList& list_;
     ReportListView* listView_;
     QLineEdit* edit_ = nullptr;
     QLabel* status_ = nullptr;

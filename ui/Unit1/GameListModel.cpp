@@ -1,5 +1,6 @@
 #include "GameListModel.h"
 
+#include "document/ListDocument.h"
 #include "list/GameList.h"
 #include "text/Cp1251.h"
 #include "widgets/GameReading.h"
@@ -25,16 +26,21 @@ int toRow(std::size_t index)
 
 } // namespace
 
-GameListModel::GameListModel(GameList& list, QObject* parent)
+GameListModel::GameListModel(const ListDocument& document, QObject* parent)
     : QAbstractTableModel(parent)
-    , list_(list)
+    , list_(document.list())
 {
-    list_.setObserver(this);
-}
-
-GameListModel::~GameListModel()
-{
-    list_.setObserver(nullptr);
+    connect(&document, &ListDocument::gamesAboutToBeInserted, this,
+            [this](std::size_t first, std::size_t last) { beginInsertRows({}, toRow(first), toRow(last)); });
+    connect(&document, &ListDocument::gamesInserted, this, [this] { endInsertRows(); });
+    connect(&document, &ListDocument::gamesAboutToBeRemoved, this,
+            [this](std::size_t first, std::size_t last) { beginRemoveRows({}, toRow(first), toRow(last)); });
+    connect(&document, &ListDocument::gamesRemoved, this, [this] { endRemoveRows(); });
+    connect(&document, &ListDocument::listAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(&document, &ListDocument::listReset, this, [this] { endResetModel(); });
+    // A move or a sort exchanges the games' fields; the positions stay in their rows.
+    connect(&document, &ListDocument::gamesChanged, this, &GameListModel::gamesChanged);
+    connect(&document, &ListDocument::gamesMoved, this, &GameListModel::gamesChanged);
 }
 
 int GameListModel::rowCount(const QModelIndex& parent) const
@@ -72,42 +78,7 @@ QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int
     return columnCaptions()[static_cast<std::size_t>(section)];
 }
 
-void GameListModel::gamesAboutToBeInserted(std::size_t first, std::size_t last)
-{
-    beginInsertRows({}, toRow(first), toRow(last));
-}
-
-void GameListModel::gamesInserted()
-{
-    endInsertRows();
-}
-
-void GameListModel::gamesAboutToBeRemoved(std::size_t first, std::size_t last)
-{
-    beginRemoveRows({}, toRow(first), toRow(last));
-}
-
-void GameListModel::gamesRemoved()
-{
-    endRemoveRows();
-}
-
-void GameListModel::listAboutToBeReset()
-{
-    beginResetModel();
-}
-
-void GameListModel::listReset()
-{
-    endResetModel();
-}
-
 void GameListModel::gamesChanged(std::size_t first, std::size_t last)
 {
     emit dataChanged(index(toRow(first), 0), index(toRow(last), kColumnCount - 1), {Qt::DisplayRole});
-}
-
-void GameListModel::selectionChanged()
-{
-    emit gameSelectionChanged();
 }

@@ -1,5 +1,6 @@
 #include "ListTypeAhead.h"
 
+#include "document/ListDocument.h"
 #include "list/GameList.h"
 #include "search/GameSearch.h"
 #include "text/Cp1251.h"
@@ -8,9 +9,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-ListTypeAhead::ListTypeAhead(GameList& list, QAbstractItemView* listView)
+ListTypeAhead::ListTypeAhead(ListDocument& document, QAbstractItemView* listView)
     : QObject(listView)
-    , list_(list)
+    , document_(document)
+    , list_(document.list())
 {
     // The view's own search would look for the text in the number column.
     listView->installEventFilter(this);
@@ -48,5 +50,5 @@ void ListTypeAhead::type(const QString& text)
         return;
     const std::size_t start = selected ? *selected + (oneLetter ? 1 : 0) : 0;
     if (const auto found = GameSearch::findTitleStart(list_, *bytes, start))
-        list_.select(*found);
+        document_.select(*found);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class GameList;
+class ListDocument;
 class QAbstractItemView;
 
 // Letters typed in the game list jump to the next game whose title begins with them, whatever the case of
@@ -14,7 +15,7 @@ class ListTypeAhead final : public QObject {
     Q_OBJECT
 
 public:
-    ListTypeAhead(GameList& list, QAbstractItemView* listView);
+    ListTypeAhead(ListDocument& document, QAbstractItemView* listView);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -22,7 +23,9 @@ protected:
 private:
     void type(const QString& text);
 
-    GameList& list_;
+    // Read through the list, chosen through the document.
+    ListDocument& document_;
+    const GameList& list_;
     QString typed_;
     QElapsedTimer sinceLastKey_;
 };

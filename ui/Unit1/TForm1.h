@@ -1,9 +1,7 @@
 #pragma once
 
 #include "CsvCommands.h"
-#include "commands/CommandEnabling.h"
 #include "document/ListDocument.h"
-#include "io/FileIdentity.h"
 #include "widgets/ReportListView.h"
 
 #include <QMainWindow>
@@ -15,8 +13,8 @@ class ChildWindow;
 class Dialogs;
 class FindBar;
 class GameListModel;
+class ListCommands;
 class QAction;
-class QFileSystemWatcher;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -27,7 +25,8 @@ class ShadowLabel;
 class TForm6;
 class TrayIcon;
 
-// The main window: shows the game list and starts every command. It owns the list, its file and paths.
+// The main window: shows the game list and starts every command. It owns the list document, whose
+// announcements its controls follow, and hands each command to ListCommands.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -55,22 +54,14 @@ public:
 
     // The list shown with its file and history: every change of the list goes through it.
     ListDocument& document() { return document_; }
-    GameList& gameList() { return gameList_; }
-    ListFile& listFile() { return listFile_; }
     Dialogs& dialogs() { return dialogs_; }
     QTableView* listView() const { return ListView1; }
     // The tray icon with its menu, the taskbar button and the window-state commands (TForm1Tray.cpp).
     TrayIcon& tray() { return *tray_; }
 
-    // Before a command writes the list: when another program changed its file, asks whether to read the file
-    // again, write over it or cancel. True when the command may write.
-    bool mayWriteList();
     // Shows the list from its file again, as refresh does; the dialogs ask for it when another program
     // changed the file.
     void reloadList();
-    // Tells a screen reader what a command did that the control with the focus does not show
-    // (TForm1Speech.cpp).
-    void announce(const QString& text);
 
     // Exit: closes the window once the last write is on the disk, which ends the program. Also the end on a
     // signal to quit.
@@ -136,39 +127,19 @@ private:
     // "Повторить", Ctrl+Y, Ctrl+Shift+Z.
     void N33Click();
 
-    // After every append, with the new number of games: the first enables the game commands.
-    void ListView1Insert(std::size_t count);
-    void watchBoundFile();
-    void tellOfOutsideChange();
     void openChild(ChildWindow* child);
-    void reportIfFailed(const IoResult& result);
-    void answerLoad(const ListFile::LoadResult& loaded);
-    void afterListChange(const IoResult& result);
-    void afterRemoval(const IoResult& result);
-    void moveSelected(ListDocument::MoveDirection direction);
-    void settleWrites();
     void applyHistoryStates();
     void applyCommandStates();
     void setSortMark(std::optional<Field> key);
     void followListSelection();
     void showArrowFrames(bool down, bool up);
-    void announceListState();
 
     Dialogs& dialogs_;
     ListDocument document_;
-    GameList& gameList_;
-    ListFile& listFile_;
-    CommandEnabling enabling_;
+    ListCommands* commands_ = nullptr;
     ChildWindows children_;
     std::function<bool()> taskbarBoxTicked_;
     CsvCommands csv_;
-    // Each list file dialog offers the file last chosen in it.
-    QString lastExportFile_;
-    QString lastImportFile_;
-    // The list file and its folder, where a rename puts a new file in its place.
-    QFileSystemWatcher* watcher_ = nullptr;
-    // The file as the program last read or wrote it when the user was last told of another program's change.
-    std::optional<FileIdentity> toldOfChange_;
 
     GameListModel* model_ = nullptr;
     FindBar* findBar_ = nullptr;

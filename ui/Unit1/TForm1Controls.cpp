@@ -1,6 +1,7 @@
 // Building the main window: its controls, menus and layout.
 #include "FindBar.h"
 #include "GameListModel.h"
+#include "ListCommands.h"
 #include "ListTypeAhead.h"
 #include "MoveArrow.h"
 #include "TForm1.h"
@@ -174,7 +175,7 @@ void TForm1::sizeToDesign()
 
 void TForm1::createListView()
 {
-    model_ = new GameListModel(gameList_, this);
+    model_ = new GameListModel(document_, this);
     ListView1 = control<ReportListView>(Client, "ListView1", DesignLook::arial(12));
     ListView1->setModel(model_);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -187,19 +188,20 @@ void TForm1::createListView()
 
     connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList rows = ListView1->selectionModel()->selectedRows();
-        gameList_.select(rows.isEmpty()
+        document_.select(rows.isEmpty()
                              ? std::nullopt
                              : std::optional<std::size_t>(static_cast<std::size_t>(rows.front().row())));
     });
-    connect(model_, &GameListModel::gameSelectionChanged, this, &TForm1::followListSelection);
+    // The list's own selection changed (a delete, a load, a move, a step taken back): the view follows it.
+    connect(&document_, &ListDocument::selectionChanged, this, &TForm1::followListSelection);
     // A game added at the end comes into view, however long the list (a load resets the list instead).
     connect(model_, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int, int last) { ListView1->showRow(last); });
     connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
     connect(ListView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at)); });
-    new ListTypeAhead(gameList_, ListView1);
-    findBar_ = new FindBar(gameList_, ListView1);
+    new ListTypeAhead(document_, ListView1);
+    findBar_ = new FindBar(document_, ListView1);
 }
 
 void TForm1::createMenus()

@@ -3,6 +3,7 @@
 #include "ChartPicture.h"
 #include "GenreTallyModel.h"
 #include "PieChart.h"
+#include "document/ListDocument.h"
 #include "list/GameList.h"
 #include "statistics/StatisticsReport.h"
 #include "text/Cp1251.h"
@@ -105,9 +106,9 @@ private:
 
 } // namespace
 
-TForm2::TForm2(QWidget* mainWindow, GameList& gameList, Dialogs& dialogs)
+TForm2::TForm2(QWidget* mainWindow, const ListDocument& document, Dialogs& dialogs)
     : ChildWindow(mainWindow)
-    , gameList_(gameList)
+    , gameList_(document.list())
     , dialogs_(dialogs)
     , reportName_(QStringLiteral("GamesLog.txt"))
 {
@@ -120,6 +121,15 @@ TForm2::TForm2(QWidget* mainWindow, GameList& gameList, Dialogs& dialogs)
     ScreenFit::fitToScreen(this, this, kClientSize);
     placeControls();
     chainTabOrder();
+    const auto refreshShown = [this] {
+        if (isVisible())
+            FormActivate();
+    };
+    connect(&document, &ListDocument::stepSettled, this, [refreshShown](const IoResult& result) {
+        if (!result)
+            refreshShown();
+    });
+    connect(&document, &ListDocument::listReset, this, refreshShown);
 }
 
 TForm2::~TForm2() = default;

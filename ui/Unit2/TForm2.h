@@ -5,6 +5,7 @@
 
 class Dialogs;
 class GameList;
+class ListDocument;
 class GenreTallyModel;
 class PieChart;
 class QFrame;
@@ -15,12 +16,13 @@ class QTableView;
 class ShadowLabel;
 
 // The statistics window: the genre pie, the genre list and the report block with status, score, number of
-// games and number of genres, all computed afresh from the game list each time the window becomes active.
+// games and number of genres, all computed afresh from the game list each time the window becomes active, and
+// again when the list changes under the open window, as a write that failed in the background puts it back.
 class TForm2 : public ChildWindow {
     Q_OBJECT
 
 public:
-    TForm2(QWidget* mainWindow, GameList& gameList, Dialogs& dialogs);
+    TForm2(QWidget* mainWindow, const ListDocument& document, Dialogs& dialogs);
     ~TForm2() override;
 
     // Fills the window from the game list.
@@ -42,7 +44,7 @@ private:
     void BitBtn1Click();
     void BitBtn3Click();
 
-    GameList& gameList_;
+    const GameList& gameList_;
     Dialogs& dialogs_;
     // The figures shown, which the report writes.
     GameStatistics statistics_;

@@ -3,7 +3,6 @@
 #include "commands/EntryRules.h"
 #include "document/ListDocument.h"
 #include "list/GameList.h"
-#include "list/ListFile.h"
 #include "list/Vocabulary.h"
 #include "text/Cp1251.h"
 #include "widgets/ChangedListQuestion.h"
@@ -89,6 +88,10 @@ TForm4::TForm4(QWidget* mainWindow, ListDocument& document, Dialogs& dialogs)
     BitBtn2->setFocus();
 
     connect(SpinEdit1, &SpinEdit::changed, this, &TForm4::SpinEdit1Change);
+    connect(&document_, &ListDocument::gamesInserted, this, &TForm4::followInserted);
+    connect(&document_, &ListDocument::gamesRemoved, this, &TForm4::followRemoved);
+    connect(&document_, &ListDocument::gamesMoved, this, &TForm4::followMoved);
+    connect(&document_, &ListDocument::listReset, this, &TForm4::loseGame);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
 }
@@ -265,29 +268,89 @@ void TForm4::FormActivate()
 
 void TForm4::SpinEdit1Change()
 {
-    if (const auto index = chosenGame())
+    if (const auto index = gameNamed())
         showGame(*index);
     else
         showNoGame();
 }
 
+void TForm4::followInserted(std::size_t first, std::size_t last)
+{
+    if (game_ && *game_ >= first)
+        *game_ += last - first + 1;
+    showNumber();
+}
+
+void TForm4::followRemoved(std::size_t first, std::size_t last)
+{
+    if (game_ && *game_ >= first && *game_ <= last) {
+        loseGame();
+        return;
+    }
+    if (game_ && *game_ > last)
+        *game_ -= last - first + 1;
+    showNumber();
+}
+
+// The games of the range changed places: the game shown is the one that holds its fields now, its own row
+// first, as a move taken back exchanges two neighbours.
+void TForm4::followMoved(std::size_t first, std::size_t last)
+{
+    if (!game_ || *game_ < first || *game_ > last)
+        return;
+    if (gameList_.game(*game_).fields == gameFields_)
+        return;
+    for (std::size_t row = first; row <= last; ++row) {
+        if (gameList_.game(row).fields == gameFields_) {
+            game_ = row;
+            showNumber();
+            return;
+        }
+    }
+    loseGame();
+}
+
+// The game went away, or the whole list did: the fields show no game, and what was typed is dropped.
+void TForm4::loseGame()
+{
+    if (!isVisible())
+        return;
+    game_.reset();
+    showNumber();
+    showNoGame();
+}
+
+// The number field names the game shown. Its range stays the count at the last activation, unless the game
+// shown moved beyond it.
+void TForm4::showNumber()
+{
+    if (!isVisible())
+        return;
+    const QSignalBlocker quiet(SpinEdit1);
+    const int number = game_ ? static_cast<int>(*game_) + 1 : 0;
+    if (number > SpinEdit1->maximum())
+        SpinEdit1->setRange(SpinEdit1->minimum(), number);
+    SpinEdit1->setValue(number);
+}
+
 void TForm4::BitBtn1Click()
 {
-    const auto index = chosenGame();
-    if (!index)
+    if (!game_)
         return;
     const EditGame::Values values = shownValues();
-    if (EditGame::isDuplicate(gameList_, *index, values.title)) {
+    if (EditGame::isDuplicate(gameList_, *game_, values.title)) {
         dialogs_.tell(nullptr, QStringLiteral("Ошибка"),
                       QStringLiteral("Такая игра уже присутствует в списке"), MessageIcon::None);
         return;
     }
+    // The question first waits for a write still under way, which may move or take away the game shown.
     if (ChangedListQuestion::ask(this, dialogs_, document_, reloadList_) !=
-        ChangedListQuestion::Verdict::Write)
+            ChangedListQuestion::Verdict::Write ||
+        !game_)
         return;
     // The dialog closes once the file has the change; on a failure the game is as it was and the dialog stays
     // open, so the save can be tried again.
-    if (IoResult written = document_.edit(*index, EditGame::fieldsOf(values));
+    if (IoResult written = document_.edit(*game_, EditGame::fieldsOf(values));
         !written || !(written = document_.settle())) {
         dialogs_.reportError(this, written.error);
         return;
@@ -300,7 +363,7 @@ void TForm4::BitBtn2Click()
     close();
 }
 
-std::optional<std::size_t> TForm4::chosenGame() const
+std::optional<std::size_t> TForm4::gameNamed() const
 {
     const int number = SpinEdit1->value();
     // A number typed above N names no game until the field brings it back into range.
@@ -311,6 +374,8 @@ std::optional<std::size_t> TForm4::chosenGame() const
 
 void TForm4::showGame(std::size_t index)
 {
+    game_ = index;
+    gameFields_ = gameList_.game(index).fields;
     loaded_ = EditGame::load(gameList_, index);
     setGameFieldsEnabled(true);
     showText(Edit1, loaded_.title, kTitleLimit);
@@ -325,6 +390,7 @@ void TForm4::showGame(std::size_t index)
 
 void TForm4::showNoGame()
 {
+    game_.reset();
     // The difficulty row stays selected.
     Edit1->clear();
     ComboBox2->clearEditText();

@@ -19,7 +19,10 @@ class ShadowLabel;
 class SpinEdit;
 
 // The edit-game dialog: changes the five fields of the game whose position its number field names, refuses a
-// title that another game has, and rewrites the bound list file from the list.
+// title that another game has, and rewrites the bound list file from the list. Once shown, the game is known
+// as itself, not by its row: when the list changes under the open dialog (a write that failed in the
+// background puts a deleted or moved game back), the number follows the game, and when the game goes away the
+// dialog shows no game.
 class TForm4 final : public ChildWindow {
     Q_OBJECT
 
@@ -45,7 +48,13 @@ private:
     void BitBtn2Click();
 
     // The game that the number field names, if any: 1..N, where N is the count at the last activation.
-    std::optional<std::size_t> chosenGame() const;
+    std::optional<std::size_t> gameNamed() const;
+    // The list document's announcements, as they move the game shown.
+    void followInserted(std::size_t first, std::size_t last);
+    void followRemoved(std::size_t first, std::size_t last);
+    void followMoved(std::size_t first, std::size_t last);
+    void loseGame();
+    void showNumber();
     void showGame(std::size_t index);
     void showNoGame();
     void setGameFieldsEnabled(bool enabled);
@@ -53,11 +62,15 @@ private:
     EditGame::Values shownValues() const;
 
     ListDocument& document_;
-    GameList& gameList_;
+    const GameList& gameList_;
     Dialogs& dialogs_;
     std::function<void()> reloadList_;
     // The game's values as last loaded: a text field left as it was keeps these bytes.
     EditGame::Values loaded_;
+    // The row of the game shown, followed while the list changes; nothing while no game is shown.
+    std::optional<std::size_t> game_;
+    // Its fields as the list held them then, by which it is found again among games that changed places.
+    GameFields gameFields_;
 
     QLabel* Image1 = nullptr;
     QFrame* fieldFrame_ = nullptr;

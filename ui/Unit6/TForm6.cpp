@@ -3,7 +3,6 @@
 #include "commands/EntryRules.h"
 #include "document/ListDocument.h"
 #include "list/GameList.h"
-#include "list/ListFile.h"
 #include "list/Vocabulary.h"
 #include "text/Cp1251.h"
 #include "widgets/Announcer.h"
@@ -287,7 +286,7 @@ void TForm6::BitBtn1Click()
     }
     resetFields();
     // The game added is the one chosen: the list gets the focus back on it, and a screen reader reads it.
-    gameList_.select(gameList_.count() - 1);
+    document_.select(gameList_.count() - 1);
     close();
 }
 

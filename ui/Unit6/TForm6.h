@@ -46,7 +46,7 @@ private:
     void resetFields();
 
     ListDocument& document_;
-    GameList& gameList_;
+    const GameList& gameList_;
     Dialogs& dialogs_;
     std::function<void()> reloadList_;
 

@@ -3,15 +3,11 @@
 #include "FileBytes.h"
 #include "Unit1/TForm1.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 // The main window writes its list on a thread of its own. A test waits until every write is on the disk and
-// the window has heard how each ended (a failure is told through a queued call).
+// the window has heard how each ended.
 inline void settleListWrites(TForm1& window)
 {
-    window.listFile().writer().waitUntilWritten();
-    QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
+    window.document().waitForWrites();
 }
 
 // The bytes of a list file once the window's writes are done.
