@@ -232,7 +232,7 @@ PendingWrite ListFile::startRestore(const QString& path, std::string bytes)
 {
     if (isGuarded(path))
         return PendingWrite::finished(refuseGuarded(path));
-    return writer_.submit(ownWrite(ListWrite::Kind::Replace, path, std::move(bytes), {}));
+    return writer_.submit(ownWrite(ListWrite::Kind::Replace, path, std::move(bytes)));
 }
 
 PendingWrite ListFile::startAppend(std::span<const GameFields> records)
