@@ -1,4 +1,5 @@
 #include "ListFixture.h"
+#include "document/ListDocument.h"
 #include "io/AtomicFile.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
@@ -18,8 +19,9 @@
 
 // Loading and writing the largest list, each beside a floor that does only the unavoidable part of the work:
 // reading the same bytes and counting their line ends, or writing the same bytes through the same atomic
-// method. The reading cases count, per iteration, the page faults (fresh pages that the allocator had to ask
-// the system for) and the allocations made through operator new (every std::string or vector that grows).
+// method. The writes are the window's: a change given to the list document, which writes it at once. The
+// reading cases count, per iteration, the page faults (fresh pages that the allocator had to ask the system
+// for) and the allocations made through operator new (every std::string or vector that grows).
 namespace {
 
 long minorPageFaults()
@@ -151,32 +153,49 @@ void BM_SerializeLargest(benchmark::State& state)
 }
 BENCHMARK(BM_SerializeLargest)->Arg(0)->Arg(1)->ArgName("sorted")->Unit(benchmark::kMillisecond);
 
+// The list document on a list of games of its own, loaded as at start-up.
+struct ListDocumentFolder {
+    explicit ListDocumentFolder(std::size_t games)
+    {
+        if (!writeFileAtomically(document.file().primaryListPath(), realisticListBytes(games)) ||
+            document.reload().outcome != ListFile::LoadOutcome::Loaded)
+            std::abort();
+    }
+
+    QTemporaryDir folder;
+    ListDocument document{folder.path()};
+};
+
+// An edit of a game in the middle of the largest list: the whole list written through the document.
 void BM_RewriteListFile(benchmark::State& state)
 {
-    auto& f = fixture();
+    ListDocumentFolder f(kLargestList);
+    const std::size_t middle = kLargestList / 2;
+    GameFields fields = f.document.list().game(middle).fields;
+    const Text title = fields[0];
+    bool renamed = false;
     for (auto _ : state) {
-        if (!f.listFile.RewriteListFile(f.list)) {
-            state.SkipWithError("the rewrite failed");
-            break;
-        }
+        renamed = !renamed;
+        fields[0] = renamed ? title + " (2)" : title;
+        if (!f.document.edit(middle, fields))
+            state.SkipWithError("the write failed");
     }
 }
 BENCHMARK(BM_RewriteListFile)->Unit(benchmark::kMillisecond);
 
+// An add to a list one game short of the largest: the new game written at the end of the file through the
+// document, which takes it back between the iterations.
 void BM_AppendListRecord(benchmark::State& state)
 {
-    auto& f = fixture();
+    ListDocumentFolder f(kLargestList - 1);
     const GameFields game = {"A new game", "RPG", "Normal", "01.02.2003", "2"};
     for (auto _ : state) {
+        if (!f.document.add(game))
+            state.SkipWithError("the write failed");
         state.PauseTiming();
-        if (!writeFileAtomically(f.listFile.boundListPath(), f.bytes))
-            std::abort();
-        f.listFile.writeOverOutsideChange();
+        if (!f.document.undo())
+            state.SkipWithError("the undo failed");
         state.ResumeTiming();
-        if (!f.listFile.AppendListRecord(game)) {
-            state.SkipWithError("the append failed");
-            break;
-        }
     }
 }
 BENCHMARK(BM_AppendListRecord)->Unit(benchmark::kMillisecond);

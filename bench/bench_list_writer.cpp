@@ -1,7 +1,6 @@
 #include "ListFixture.h"
+#include "document/ListDocument.h"
 #include "io/AtomicFile.h"
-#include "list/GameList.h"
-#include "list/ListFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -10,10 +9,11 @@
 
 #include <chrono>
 
-// A whole-list rewrite of the largest list through the background writer, as a delete, an edit or a move of
-// the main window makes it, to a file on the disk that holds the build: what the window thread waits for
-// (the bytes of the list and the hand-over), and the time until the new list is on the disk, flushed and
-// renamed with its folder flushed. The iteration time is the latter.
+// An edit of a game in the middle of the largest list, which writes the whole list, given to the list
+// document with its writer in the background, as the main window gives it, to a file on the disk that holds
+// the build: what the window thread waits for (the change applied, the bytes of the list and the hand-over),
+// and the time until the new list is on the disk, flushed and renamed with its folder flushed, and the
+// document has settled the step. The iteration time is the latter.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -26,25 +26,27 @@ void BM_BackgroundRewriteOfTheLargestList(benchmark::State& state)
         state.SkipWithError("no folder on the build's disk");
         return;
     }
-    ListFile listFile(folder.path());
-    if (!writeFileAtomically(listFile.primaryListPath(), realisticListBytes())) {
-        state.SkipWithError("the list could not be written");
+    ListDocument document(folder.path());
+    if (!writeFileAtomically(document.file().primaryListPath(), realisticListBytes()) ||
+        document.reload().outcome != ListFile::LoadOutcome::Loaded) {
+        state.SkipWithError("the list could not be loaded");
         return;
     }
-    GameList list;
-    listFile.LoadListFile(list);
-    bool failed = false;
-    listFile.writer().runInBackground([&failed](const QString&) { failed = true; });
+    document.writeInBackground();
+    const std::size_t middle = document.list().count() / 2;
+    GameFields fields = document.list().game(middle).fields;
+    const Text title = fields[0];
+    bool renamed = false;
 
+    bool failed = false;
     Clock::duration windowWaits{};
     for (auto _ : state) {
+        renamed = !renamed;
+        fields[0] = renamed ? title + " (2)" : title;
         const auto started = Clock::now();
-        if (!listFile.RewriteListFile(list)) {
-            state.SkipWithError("the rewrite failed");
-            break;
-        }
+        failed = !document.edit(middle, fields) || failed;
         const auto handedOver = Clock::now();
-        listFile.writer().waitUntilWritten();
+        failed = !document.settle() || failed;
         const auto onDisk = Clock::now();
         windowWaits += handedOver - started;
         state.SetIterationTime(std::chrono::duration<double>(onDisk - started).count());
@@ -53,7 +55,7 @@ void BM_BackgroundRewriteOfTheLargestList(benchmark::State& state)
         state.SkipWithError("a write failed");
     const auto iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["window_ms"] = std::chrono::duration<double, std::milli>(windowWaits).count() / iterations;
-    state.counters["games"] = static_cast<double>(list.count());
+    state.counters["games"] = static_cast<double>(document.list().count());
 }
 BENCHMARK(BM_BackgroundRewriteOfTheLargestList)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -84,7 +84,7 @@ void ListDocument::writeInBackground()
         QMetaObject::invokeMethod(
             this, [this] { collectFinishedWrite(); }, Qt::QueuedConnection);
     });
-    file_.writer().runInBackground({});
+    file_.writer().runInBackground();
 }
 
 void ListDocument::watchForOutsideChanges()

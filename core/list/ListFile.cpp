@@ -233,46 +233,7 @@ IoResult ListFile::WriteListFile(const GameList& list, const QString& path)
     if (isGuarded(path))
         return refuseGuarded(path);
     return writer_.write(
-        {ListWrite::Kind::Replace, path, ListFormat::serialize(list), ListWrite::Target::ChosenFile, {}});
-}
-
-IoResult ListFile::RewriteListFile(GameList& list)
-{
-    const QString differs =
-        QStringLiteral("\nСписок на экране и файл теперь различаются: в файле осталось то, что было до этого "
-                       "изменения. «Обновить» (F5) снова покажет список из файла.");
-    // The window goes on with the bytes handed over; the writer adds the note to a failure of its own.
-    IoResult result = isGuarded(boundListPath_)
-                          ? refuseGuarded(boundListPath_)
-                          : writer_.queue(ownWrite(ListWrite::Kind::Replace, boundListPath_,
-                                                   ListFormat::serialize(list), differs));
-    list.renumber();
-    if (!result && !result.error.endsWith(differs))
-        result.error += differs;
-    return result;
-}
-
-IoResult ListFile::AppendListRecord(const GameFields& fields)
-{
-    return AppendListRecords({&fields, 1});
-}
-
-IoResult ListFile::AppendListRecords(std::span<const GameFields> records)
-{
-    if (isGuarded(boundListPath_))
-        return refuseGuarded(boundListPath_);
-    // In the background the games show before the file takes them; a failure then says that they differ.
-    QString note;
-    if (writer_.inBackground())
-        note =
-            QStringLiteral("\nДобавленное показано в списке, но в файл не записано: список на экране и файл "
-                           "различаются. «Обновить» (F5) снова покажет список из файла.");
-    return writer_.queue(ownWrite(ListWrite::Kind::Append, boundListPath_, recordBytes(records), note));
-}
-
-IoResult ListFile::ClearListFile()
-{
-    return startClear().result();
+        {ListWrite::Kind::Replace, path, ListFormat::serialize(list), ListWrite::Target::ChosenFile});
 }
 
 PendingWrite ListFile::startRewrite(GameList& list)
@@ -286,21 +247,21 @@ PendingWrite ListFile::startReplace(const GameList& list, const QString& path)
 {
     if (isGuarded(path))
         return PendingWrite::finished(refuseGuarded(path));
-    return writer_.submit(ownWrite(ListWrite::Kind::Replace, path, ListFormat::serialize(list), {}));
+    return writer_.submit(ownWrite(ListWrite::Kind::Replace, path, ListFormat::serialize(list)));
 }
 
 PendingWrite ListFile::startRestore(const QString& path, std::string bytes)
 {
     if (isGuarded(path))
         return PendingWrite::finished(refuseGuarded(path));
-    return writer_.submit(ownWrite(ListWrite::Kind::Replace, path, std::move(bytes), {}));
+    return writer_.submit(ownWrite(ListWrite::Kind::Replace, path, std::move(bytes)));
 }
 
 PendingWrite ListFile::startAppend(const GameList& list, std::span<const GameFields> records)
 {
     if (isGuarded(boundListPath_))
         return PendingWrite::finished(refuseGuarded(boundListPath_));
-    ListWrite write = ownWrite(ListWrite::Kind::Append, boundListPath_, recordBytes(records), {});
+    ListWrite write = ownWrite(ListWrite::Kind::Append, boundListPath_, recordBytes(records));
     // After a torn tail the games would run into the fields of the last one; the file takes the list as
     // shown.
     if (!writer_.appendsAfterWholeGame(boundListPath_))
@@ -312,14 +273,13 @@ PendingWrite ListFile::startClear()
 {
     if (isGuarded(boundListPath_))
         return PendingWrite::finished(refuseGuarded(boundListPath_));
-    return writer_.submit(ownWrite(ListWrite::Kind::Replace, boundListPath_, {}, {}));
+    return writer_.submit(ownWrite(ListWrite::Kind::Replace, boundListPath_, {}));
 }
 
-ListWrite ListFile::ownWrite(ListWrite::Kind kind, const QString& path, std::string bytes,
-                             QString failureNote)
+ListWrite ListFile::ownWrite(ListWrite::Kind kind, const QString& path, std::string bytes)
 {
     ++writesStarted_[guardKey(path)];
-    return {kind, path, std::move(bytes), ListWrite::Target::OwnFile, std::move(failureNote)};
+    return {kind, path, std::move(bytes), ListWrite::Target::OwnFile};
 }
 
 std::uint64_t ListFile::writesStarted(const QString& path) const

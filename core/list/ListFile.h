@@ -61,18 +61,6 @@ public:
     IoResult keepFullCopy(const QString& path, const QString& copyPath);
     // Writes the list to a file that the user chose, whatever it holds; returns once it is written.
     IoResult WriteListFile(const GameList& list, const QString& path);
-    // Writes the whole list to the bound file and renumbers it 1..n. Its callers have changed the list shown
-    // already, so a failure also tells that the list shown and the file now differ. With the writer in the
-    // background, only a failure known at once is returned; a later one goes to the writer's handler.
-    IoResult RewriteListFile(GameList& list);
-    // Adds one game at the end of the bound file, which must exist. In the background as the rewrite; a
-    // failure returned at once means that the game is not to be shown.
-    IoResult AppendListRecord(const GameFields& fields);
-    // Adds the games at the end of the bound file in one write: the file holds all of them or none.
-    IoResult AppendListRecords(std::span<const GameFields> records);
-    // Returns once the file is empty, or failed to be.
-    IoResult ClearListFile();
-
     // The writes of the list's own changes, checked against what was last read or written here: each is
     // handed to the writer and its result collected from the pending write, so that a change is kept only
     // once its file has it. A guarded file refuses at once. The whole list to the bound file; renumbers the
@@ -100,7 +88,7 @@ public:
 
 private:
     IoResult refuseGuarded(const QString& path) const;
-    ListWrite ownWrite(ListWrite::Kind kind, const QString& path, std::string bytes, QString failureNote);
+    ListWrite ownWrite(ListWrite::Kind kind, const QString& path, std::string bytes);
     static std::string recordBytes(std::span<const GameFields> records);
     LoadResult refuseToLoad(const FileReading& reading, bool partly);
     LoadResult guardHiddenBytes(std::size_t hiddenBytes);

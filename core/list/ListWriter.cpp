@@ -51,24 +51,11 @@ ListWriter::~ListWriter()
     thread_.join();
 }
 
-void ListWriter::runInBackground(FailureHandler onFailure)
+void ListWriter::runInBackground()
 {
     if (thread_.joinable())
         return;
-    onFailure_ = std::move(onFailure);
     thread_ = std::thread([this] { run(); });
-}
-
-IoResult ListWriter::queue(ListWrite write)
-{
-    if (!thread_.joinable())
-        return perform(write);
-    {
-        const std::lock_guard lock(mutex_);
-        queue_.push_back({std::move(write), nullptr});
-    }
-    wake_.notify_all();
-    return IoResult::success();
 }
 
 PendingWrite ListWriter::submit(ListWrite write)
@@ -238,17 +225,14 @@ void ListWriter::run()
         busy_ = true;
         lock.unlock();
         IoResult result = perform(pending.write);
-        if (!pending.result && !result && onFailure_)
-            onFailure_(result.error);
         lock.lock();
         // The writer is idle again in the same instant that the result can be seen: whoever collects it and
         // then asks whether the file changed elsewhere gets a true answer, not the one for a write under way.
         busy_ = false;
-        if (pending.result)
-            pending.result->set_value(std::move(result));
+        pending.result->set_value(std::move(result));
         if (queue_.empty())
             drained_.notify_all();
-        if (pending.result && onWritten_) {
+        if (onWritten_) {
             const WrittenHandler onWritten = onWritten_;
             lock.unlock();
             onWritten();
@@ -282,8 +266,7 @@ IoResult ListWriter::perform(const ListWrite& write)
         // Room for the record and for a line end that a file from elsewhere may lack.
         const FileReading reading = readRegularFile(write.path, appended, write.bytes.size() + 2);
         if (!reading.ok()) {
-            return IoResult::failure(writeFailureMessage(write.path, readFailureReason(reading)) +
-                                     write.failureNote);
+            return IoResult::failure(writeFailureMessage(write.path, readFailureReason(reading)));
         }
         if (!write.wholeList.empty()) {
             appended = write.wholeList;
@@ -312,7 +295,6 @@ IoResult ListWriter::perform(const ListWrite& write)
             const std::lock_guard lock(mutex_);
             known_[write.path] = *file.restored();
         }
-        result.error += write.failureNote;
         return result;
     }
     const std::uint64_t hash = contentHash(bytes);

@@ -35,8 +35,6 @@ struct ListWrite {
     // The whole list, or the record to append.
     std::string bytes;
     Target target = Target::OwnFile;
-    // Added to the message when the write fails.
-    QString failureNote;
     // For an append to a file whose list does not end right after a whole game: the whole list, which the
     // file, still required to exist, takes instead.
     std::string wholeList = {};
@@ -58,11 +56,10 @@ struct OutsideWrite {
 // Carries out every write of a list file, one after the other in the order given: each replaces the file in
 // one step, and a checked write first makes sure that the file is still what the program last read or wrote,
 // leaving a file that another program changed as it is. By default each write runs at once on the calling
-// thread; in the background a thread of its own writes, while the window goes on.
+// thread; in the background a thread of its own writes, while the window goes on, and each write's result
+// comes back through its pending write.
 class ListWriter {
 public:
-    // Told on the writing thread.
-    using FailureHandler = std::function<void(const QString& message)>;
     using WrittenHandler = std::function<void()>;
     using OutsideWriteHandler = std::function<void(const OutsideWrite& kept)>;
 
@@ -72,8 +69,8 @@ public:
     ListWriter(const ListWriter&) = delete;
     ListWriter& operator=(const ListWriter&) = delete;
 
-    // From now on queue() hands its writes to a thread of their own, whose failures go to onFailure.
-    void runInBackground(FailureHandler onFailure);
+    // From now on submit() hands its writes to a thread of their own.
+    void runInBackground();
     bool inBackground() const { return thread_.joinable(); }
     // Told, before the first write, on the writing thread, as soon as a write of ours has replaced a file
     // that another program wrote to meanwhile, or that it writes to within a few seconds after, holding the
@@ -85,9 +82,8 @@ public:
     // the writer counts as idle (unless more writes wait).
     void setWrittenHandler(WrittenHandler onWritten);
 
-    // In the background, queues the write and returns at once; otherwise writes and returns the result.
-    IoResult queue(ListWrite write);
-    // As queue, but the result comes back through the pending write, not to the failure handler.
+    // In the background, queues the write and returns at once; otherwise writes first. The result comes
+    // back through the pending write.
     PendingWrite submit(ListWrite write);
     // Writes after every write before it, and returns the result.
     IoResult write(ListWrite write);
@@ -120,7 +116,7 @@ public:
 private:
     struct Pending {
         ListWrite write;
-        // Where a submitted write leaves its result; a queued one reports a failure instead.
+        // Where the write leaves its result.
         std::shared_ptr<std::promise<IoResult>> result;
     };
 
@@ -150,7 +146,6 @@ private:
     std::deque<Pending> queue_;
     bool busy_ = false;
     bool stopping_ = false;
-    FailureHandler onFailure_;
     WrittenHandler onWritten_;
     OutsideWriteHandler onOutsideWrite_;
     std::map<QString, FileIdentity> known_;

@@ -1,5 +1,6 @@
 #include "SampleGames.h"
 #include "TestFiles.h"
+#include "document/ListDocument.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
 
@@ -17,11 +18,17 @@ using namespace std::string_literals;
 
 struct EndMarkTest : ::testing::Test {
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    // The result of a change of the document once its write has ended.
+    IoResult settled(const IoResult& started) { return started ? document.settle() : started; }
 
     QTemporaryDir folder;
     ListFile listFile{folder.path()};
     GameList list;
+    // The list as the window changes it, on the same folder.
+    ListDocument document{folder.path()};
 };
+
+const GameFields kNewGame{"N", "", "", "", ""};
 
 // What a SUB byte followed by padding or by more of the file loads as.
 TEST_F(EndMarkTest, OnlyBytesBeyondPaddingAreReported)
@@ -70,43 +77,54 @@ TEST_F(EndMarkTest, AFileWithHiddenGamesIsGuardedUntilTheUserDecides)
 {
     const std::string bytes = records({"A", "B"}) + "\x1A" + records({"C", "D", "E"});
     writeBytes(path("Data.sav"), bytes);
-    ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::HiddenAfterEnd);
-    ASSERT_EQ(titles(list), (std::vector<Text>{"A", "B"}));
+    ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::HiddenAfterEnd);
+    ASSERT_EQ(titles(document.list()), (std::vector<Text>{"A", "B"}));
 
-    EXPECT_FALSE(listFile.RewriteListFile(list));
-    EXPECT_FALSE(listFile.AppendListRecord({"N", "", "", "", ""}));
-    EXPECT_FALSE(listFile.ClearListFile());
-    EXPECT_FALSE(listFile.WriteListFile(list, path("Data.sav")));
+    document.select(0);
+    EXPECT_FALSE(settled(document.removeSelected()));
+    EXPECT_FALSE(settled(document.moveSelected(ListDocument::MoveDirection::Down)));
+    EXPECT_FALSE(settled(document.add(kNewGame)));
+    EXPECT_FALSE(settled(document.clear()));
+    EXPECT_FALSE(document.makePrimary()) << "Data.sav is the list's own file";
+    EXPECT_EQ(titles(document.list()), (std::vector<Text>{"A", "B"}));
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.workingList().exportList(path("Data.sav")));
     EXPECT_EQ(readBytes(path("Data.sav")), bytes);
-    EXPECT_TRUE(listFile.WriteListFile(list, path("other.lu"))) << "an export of what is shown still works";
+    EXPECT_TRUE(document.workingList().exportList(path("other.lu")))
+        << "an export of what is shown still works";
 }
 
 TEST_F(EndMarkTest, GoingOnKeepsAFullCopyAndThenWritesTheGamesShown)
 {
     const std::string bytes = records({"A", "B", "C"}) + "\x1A" + records({"D", "E"});
     writeBytes(path("Data.sav"), bytes);
-    const ListFile::LoadResult loaded = listFile.LoadListFile(list);
+    const ListFile::LoadResult loaded = document.reload();
     ASSERT_EQ(loaded.outcome, ListFile::LoadOutcome::HiddenAfterEnd);
     ASSERT_TRUE(
         QFileInfo(loaded.fullCopyPath).fileName().startsWith(QStringLiteral("Data.sav.полная-копия")));
 
-    ASSERT_TRUE(listFile.keepFullCopy(path("Data.sav"), loaded.fullCopyPath));
+    ASSERT_TRUE(document.keepFullCopy(loaded));
     EXPECT_EQ(readBytes(loaded.fullCopyPath), bytes);
-    EXPECT_FALSE(listFile.isGuarded(path("Data.sav")));
+    EXPECT_FALSE(document.file().isGuarded(path("Data.sav")));
 
-    list.select(1);
-    list.remove(*list.selectedIndex());
-    ASSERT_TRUE(listFile.RewriteListFile(list));
+    document.select(1);
+    ASSERT_TRUE(settled(document.removeSelected()));
     EXPECT_EQ(readBytes(path("Data.sav")), records({"A", "C"}));
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(readBytes(path("Data.sav")), records({"A", "B", "C"})) << "only the games shown come back";
     EXPECT_EQ(readBytes(loaded.fullCopyPath), bytes) << "the copy stays as it was";
 
     // The next file with hidden games proposes a name of its own, and no copy replaces another.
     writeBytes(path("Data.sav"), bytes);
-    const ListFile::LoadResult again = listFile.LoadListFile(list);
+    const ListFile::LoadResult again = document.reload();
     ASSERT_EQ(again.outcome, ListFile::LoadOutcome::HiddenAfterEnd);
     EXPECT_NE(again.fullCopyPath, loaded.fullCopyPath);
-    EXPECT_FALSE(listFile.keepFullCopy(path("Data.sav"), loaded.fullCopyPath));
-    EXPECT_TRUE(listFile.isGuarded(path("Data.sav"))) << "without a copy the file stays guarded";
+    ListFile::LoadResult taken = again;
+    taken.fullCopyPath = loaded.fullCopyPath;
+    EXPECT_FALSE(document.keepFullCopy(taken));
+    EXPECT_TRUE(document.file().isGuarded(path("Data.sav"))) << "without a copy the file stays guarded";
+    EXPECT_FALSE(settled(document.add(kNewGame)));
+    EXPECT_EQ(readBytes(path("Data.sav")), bytes);
 }
 
 // Games added to a file with an end mark go where the reader sees them: at the mark that the load found,
@@ -132,24 +150,23 @@ TEST_F(EndMarkTest, GamesAddedAfterALoadGoToTheMarkTheLoadFound)
                                         "H", "I", "J", "New 1", "New 2", "New 3"};
     for (const bool inBackground : {false, true}) {
         for (const Case& c : cases) {
-            ListFile file(folder.path());
+            ListDocument adding(folder.path());
             if (inBackground)
-                file.writer().runInBackground([&c](const QString& message) {
-                    ADD_FAILURE() << c.name << ": " << message.toStdString();
-                });
+                adding.writeInBackground();
             writeBytes(path("Data.sav"), c.bytes);
-            const ListFile::LoadResult loaded = file.LoadListFile(list);
+            const ListFile::LoadResult loaded = adding.reload();
             ASSERT_EQ(loaded.outcome == ListFile::LoadOutcome::HiddenAfterEnd, c.goOn) << c.name;
             if (c.goOn) {
-                ASSERT_TRUE(file.keepFullCopy(path("Data.sav"), loaded.fullCopyPath)) << c.name;
+                ASSERT_TRUE(adding.keepFullCopy(loaded)) << c.name;
             }
             for (const Text& title : added)
-                ASSERT_TRUE(file.AppendListRecord({title, "RPG", "Normal", "01.02.2003", "1"})) << c.name;
-            file.writer().waitUntilWritten();
+                ASSERT_TRUE(adding.add({title, "RPG", "Normal", "01.02.2003", "1"})) << c.name;
+            ASSERT_TRUE(adding.settle()) << c.name;
 
-            const ListFile::LoadResult again = file.LoadListFile(list);
+            const ListFile::LoadResult again = adding.reload();
             EXPECT_EQ(again.outcome, ListFile::LoadOutcome::Loaded) << c.name;
-            EXPECT_EQ(titles(list), expected) << c.name << (inBackground ? ", in the background" : "");
+            EXPECT_EQ(titles(adding.list()), expected)
+                << c.name << (inBackground ? ", in the background" : "");
             EXPECT_EQ(readBytes(path("Data.sav")), shown + records({"New 1", "New 2", "New 3"})) << c.name;
             if (c.goOn) {
                 EXPECT_EQ(readBytes(loaded.fullCopyPath), c.bytes) << c.name;
@@ -164,14 +181,15 @@ TEST_F(EndMarkTest, ALinkToNowhereIsReportedWithItsTargetAndGuarded)
     const QString target = path("gone/Data.sav");
     ASSERT_EQ(
         ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path("Data.sav")).constData()), 0);
-    const ListFile::LoadResult loaded = listFile.LoadListFile(list);
+    const ListFile::LoadResult loaded = document.reload();
     EXPECT_EQ(loaded.outcome, ListFile::LoadOutcome::Unreadable);
     EXPECT_TRUE(loaded.problem.contains(QDir::toNativeSeparators(path("Data.sav"))))
         << loaded.problem.toStdString();
     EXPECT_TRUE(loaded.problem.contains(QDir::toNativeSeparators(target))) << loaded.problem.toStdString();
-    EXPECT_TRUE(list.isEmpty());
-    EXPECT_FALSE(listFile.ClearListFile());
-    EXPECT_FALSE(listFile.AppendListRecord({"N", "", "", "", ""}));
+    EXPECT_TRUE(document.list().isEmpty());
+    EXPECT_FALSE(settled(document.clear()));
+    EXPECT_FALSE(settled(document.add(kNewGame)));
+    EXPECT_FALSE(settled(document.import({kNewGame})));
     EXPECT_TRUE(QFileInfo(path("Data.sav")).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(target)) << "nothing was created through the link";
 }

@@ -516,9 +516,9 @@ TEST(ListWriter, AWriteIsOverOnceItsResultCanBeCollected)
         writeBytes(path, records({"B", "by another program"}));
         seen.set_value(writer.changedOutside(path));
     });
-    writer.runInBackground({});
+    writer.runInBackground();
     const PendingWrite write =
-        writer.submit({ListWrite::Kind::Replace, path, records({"C"}), ListWrite::Target::OwnFile, {}});
+        writer.submit({ListWrite::Kind::Replace, path, records({"C"}), ListWrite::Target::OwnFile});
     EXPECT_TRUE(write.result().ok());
     EXPECT_TRUE(seen.get_future().get());
     writer.waitUntilWritten();

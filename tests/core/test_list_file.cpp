@@ -1,4 +1,6 @@
+#include "SampleGames.h"
 #include "TestFiles.h"
+#include "document/ListDocument.h"
 #include "io/SystemError.h"
 #include "list/GameList.h"
 #include "list/ListFile.h"
@@ -157,10 +159,14 @@ protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    // The result of a change of the document once its write has ended.
+    IoResult settled(const IoResult& started) { return started ? document.settle() : started; }
 
     QTemporaryDir folder;
     ListFile listFile{folder.path()};
     GameList list;
+    // The list as the window changes it, on the same folder.
+    ListDocument document{folder.path()};
 };
 
 TEST_F(ListFileTest, MissingDataSavIsCreatedEmpty)
@@ -183,22 +189,26 @@ TEST_F(ListFileTest, LoadBindsToTheWorkingListAndReplacesTheList)
     EXPECT_EQ(list.field(0, Field::Title), "X");
 }
 
+// Each change of the document writes the list's own bytes: an add puts its game at the end, a change in the
+// middle writes the whole list, a clear leaves an empty file; an export writes the list shown.
 TEST_F(ListFileTest, WritersGiveExactBytes)
 {
-    listFile.LoadListFile(list);
-    list.append(1, {"Abc", "RPG", "Normal", "01.02.2003", "2"});
-    ASSERT_TRUE(listFile.RewriteListFile(list));
+    ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::Created);
+    ASSERT_TRUE(settled(document.add({"Abc", "RPG", "Normal", "01.02.2003", "2"})));
     EXPECT_EQ(readBytes(path("Data.sav")), "Abc\r\nRPG\r\nNormal\r\n01.02.2003\r\n2\r\n");
     EXPECT_EQ(readBytes(path("Data.sav")).size(), 33u);
 
-    ASSERT_TRUE(listFile.AppendListRecord({"B", "", "Hard", "", "0"}));
+    ASSERT_TRUE(settled(document.add({"B", "", "Hard", "", "0"})));
     EXPECT_EQ(readBytes(path("Data.sav")),
               "Abc\r\nRPG\r\nNormal\r\n01.02.2003\r\n2\r\nB\r\n\r\nHard\r\n\r\n0\r\n");
+    ASSERT_TRUE(settled(document.edit(1, {"C", "", "", "", "1"})));
+    EXPECT_EQ(readBytes(path("Data.sav")),
+              "Abc\r\nRPG\r\nNormal\r\n01.02.2003\r\n2\r\nC\r\n\r\n\r\n\r\n1\r\n");
 
-    ASSERT_TRUE(listFile.WriteListFile(list, path("copy.lu")));
-    EXPECT_EQ(readBytes(path("copy.lu")), "Abc\r\nRPG\r\nNormal\r\n01.02.2003\r\n2\r\n");
+    ASSERT_TRUE(listFile.WriteListFile(document.list(), path("copy.lu")));
+    EXPECT_EQ(readBytes(path("copy.lu")), readBytes(path("Data.sav")));
 
-    ASSERT_TRUE(listFile.ClearListFile());
+    ASSERT_TRUE(settled(document.clear()));
     EXPECT_EQ(readBytes(path("Data.sav")), "");
     GameList empty;
     ASSERT_TRUE(listFile.WriteListFile(empty, path("copy.lu")));
@@ -207,13 +217,12 @@ TEST_F(ListFileTest, WritersGiveExactBytes)
 
 TEST_F(ListFileTest, RewriteRenumbersTheList)
 {
-    listFile.LoadListFile(list);
+    (void)document.reload();
     for (const char* title : {"A", "B", "C", "D"})
-        list.append(list.count() + 1, {title, "", "", "", ""});
-    list.select(1);
-    list.remove(*list.selectedIndex());
-    ASSERT_TRUE(listFile.RewriteListFile(list));
-    EXPECT_EQ(list.position(2), 3u);
+        ASSERT_TRUE(settled(document.add({title, "", "", "", ""})));
+    document.select(1);
+    ASSERT_TRUE(settled(document.removeSelected()));
+    EXPECT_EQ(document.list().position(2), 3u);
     EXPECT_EQ(readBytes(path("Data.sav")), "A\r\n\r\n\r\n\r\n\r\nC\r\n\r\n\r\n\r\n\r\nD\r\n\r\n\r\n\r\n\r\n");
 }
 
@@ -237,8 +246,8 @@ TEST_F(ListFileTest, AppendFollowsTheLastRecordThatAReaderSees)
     for (const auto& c : cases) {
         writeBytes(path("Data.sav"), c.before);
         // Each file is put there as another program would; the list takes it as it is.
-        listFile.writeOverOutsideChange();
-        ASSERT_TRUE(listFile.AppendListRecord({"N", "G", "D", "T", "1"})) << c.name;
+        document.writeOverOutsideChange();
+        ASSERT_TRUE(settled(document.add({"N", "G", "D", "T", "1"}))) << c.name;
         EXPECT_EQ(readBytes(path("Data.sav")), c.after) << c.name;
     }
 }
@@ -277,12 +286,13 @@ TEST_F(ListFileTest, LinesEndedByLineFeedsAloneAreToldOf)
 
 TEST_F(ListFileTest, AppendNeedsTheFileToExist)
 {
-    listFile.LoadListFile(list);
+    (void)document.reload();
     QFile::remove(path("Data.sav"));
-    const IoResult result = listFile.AppendListRecord({"N", "", "", "", ""});
+    const IoResult result = settled(document.add({"N", "", "", "", ""}));
     EXPECT_FALSE(result);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_FALSE(QFile::exists(path("Data.sav")));
+    EXPECT_TRUE(document.list().isEmpty());
 }
 
 // Files may grow to no more than a few bytes: every write fails part-way, as on a full disk.
@@ -306,26 +316,27 @@ TEST_F(ListFileTest, FailedWriteReportsAndLeavesTheOldFileWhole)
 {
     const std::string stored = "Keep\r\n\r\n\r\n\r\n\r\n";
     writeBytes(path("Data.sav"), stored);
-    listFile.LoadListFile(list);
-    list.append(2, {"A much longer title than the disk can take", "", "", "", ""});
+    ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::Loaded);
     {
         FullDisk full(8);
-        const IoResult rewrite = listFile.RewriteListFile(list);
+        const IoResult rewrite =
+            settled(document.edit(0, {"A much longer title than the disk can take", "", "", "", ""}));
         EXPECT_FALSE(rewrite);
         EXPECT_TRUE(rewrite.error.contains(QStringLiteral("Data.sav"))) << rewrite.error.toStdString();
         EXPECT_TRUE(rewrite.error.contains(SystemError::diskFull())) << rewrite.error.toStdString();
-        EXPECT_TRUE(rewrite.error.contains(QStringLiteral("«Обновить» (F5)")))
-            << "the list shown and the file differ now";
-        const IoResult append = listFile.AppendListRecord({"New", "", "", "", ""});
+        EXPECT_TRUE(rewrite.error.contains(QStringLiteral("остались прежними")))
+            << "the list shown is put back as the file holds it";
+        const IoResult append = settled(document.add({"New", "", "", "", ""}));
         EXPECT_TRUE(append.error.contains(SystemError::diskFull())) << append.error.toStdString();
-        const IoResult exported = listFile.WriteListFile(list, path("export.lu"));
+        const IoResult exported = listFile.WriteListFile(document.list(), path("export.lu"));
         EXPECT_TRUE(exported.error.contains(SystemError::diskFull())) << exported.error.toStdString();
     }
     EXPECT_EQ(readBytes(path("Data.sav")), stored);
     EXPECT_FALSE(QFile::exists(path("export.lu")));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Data.sav")})
         << "no temporary file is left behind";
-    EXPECT_EQ(list.count(), 2u) << "what changed in memory stays changed";
+    EXPECT_EQ(titles(document.list()), std::vector<Text>{"Keep"})
+        << "nothing changed that is not on the disk";
 }
 
 // The reason follows the path on a line of its own, in Russian: no Latin letter of a system's English text
@@ -389,19 +400,22 @@ TEST_F(ListFileTest, WhatIsNoRegularFileIsRefused)
         {"pipe.lu", [](const QByteArray& path) { ::mkfifo(path.constData(), 0600); }},
         {"zero.lu", [](const QByteArray& path) { ::symlink("/dev/zero", path.constData()); }},
     };
+    writeBytes(path("Data.sav"), records({"old"}));
     for (const Case& c : cases) {
         const QString refused = path(c.file);
         c.make(QFile::encodeName(refused));
-        listFile.setWorkingListPath(refused);
-        list.append(1, {"old", "", "", "", ""});
-        const ListFile::LoadResult loaded = listFile.LoadListFile(list);
+        ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::Loaded);
+        document.chooseWorkingList(refused);
+        const ListFile::LoadResult loaded = document.reload();
         EXPECT_EQ(loaded.outcome, ListFile::LoadOutcome::Unreadable) << c.file;
-        EXPECT_TRUE(list.isEmpty()) << c.file;
+        EXPECT_TRUE(document.list().isEmpty()) << c.file;
         EXPECT_TRUE(loaded.problem.contains(QDir::toNativeSeparators(refused))) << c.file;
         EXPECT_TRUE(loaded.problem.contains(QStringLiteral("не обычный файл")))
             << loaded.problem.toStdString();
-        EXPECT_TRUE(listFile.isGuarded(refused)) << c.file;
-        EXPECT_FALSE(listFile.ClearListFile()) << c.file;
+        EXPECT_TRUE(document.file().isGuarded(refused)) << c.file;
+        EXPECT_FALSE(settled(document.clear())) << c.file;
+        EXPECT_FALSE(settled(document.add({"A", "", "", "", ""}))) << c.file;
+        document.chooseWorkingList(path("Data.sav"));
     }
     EXPECT_TRUE(QFileInfo(path("zero.lu")).isSymLink()) << "the link stays";
 }
@@ -411,24 +425,26 @@ TEST_F(ListFileTest, UnreadableFileIsGuardedUntilItLoads)
     // A folder in place of the list cannot be read as a file, whoever runs the test.
     const QString unreadable = path("broken.lu");
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("broken.lu")));
-    listFile.setWorkingListPath(unreadable);
-    list.append(1, {"old", "", "", "", ""});
-    EXPECT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Unreadable);
-    EXPECT_TRUE(list.isEmpty());
-    EXPECT_TRUE(listFile.isGuarded(unreadable));
+    writeBytes(path("Data.sav"), records({"old"}));
+    ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::Loaded);
+    document.chooseWorkingList(unreadable);
+    EXPECT_EQ(document.reload().outcome, ListFile::LoadOutcome::Unreadable);
+    EXPECT_TRUE(document.list().isEmpty());
+    EXPECT_TRUE(document.file().isGuarded(unreadable));
 
-    list.append(1, {"A", "", "", "", ""});
-    EXPECT_FALSE(listFile.RewriteListFile(list));
-    EXPECT_FALSE(listFile.AppendListRecord({"A", "", "", "", ""}));
-    EXPECT_FALSE(listFile.ClearListFile());
-    EXPECT_FALSE(listFile.WriteListFile(list, unreadable));
+    EXPECT_FALSE(settled(document.add({"A", "", "", "", ""})));
+    EXPECT_FALSE(settled(document.import({{"A", "", "", "", ""}})));
+    EXPECT_FALSE(settled(document.clear()));
+    EXPECT_TRUE(document.list().isEmpty());
+    EXPECT_FALSE(listFile.WriteListFile(document.list(), unreadable));
     EXPECT_TRUE(QFileInfo(unreadable).isDir()) << "nothing replaced what was there";
 
     ASSERT_TRUE(QDir(folder.path()).rmdir(QStringLiteral("broken.lu")));
     writeBytes(unreadable, "B\r\n\r\n\r\n\r\n\r\n");
-    EXPECT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
-    EXPECT_FALSE(listFile.isGuarded(unreadable));
-    EXPECT_TRUE(listFile.ClearListFile());
+    EXPECT_EQ(document.reload().outcome, ListFile::LoadOutcome::Loaded);
+    EXPECT_FALSE(document.file().isGuarded(unreadable));
+    EXPECT_TRUE(settled(document.clear()));
+    EXPECT_EQ(readBytes(unreadable), "");
 }
 
 // A crashed file system may leave a list of megabytes of zero bytes: one game whose title a window shows only
@@ -437,14 +453,16 @@ TEST_F(ListFileTest, AHugeLineLoadsWholeAndShowsItsBeginning)
 {
     const std::string zeros(3'300'000, '\0');
     writeBytes(path("Data.sav"), zeros);
-    ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
+    ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::Loaded);
+    const GameList& list = document.list();
     ASSERT_EQ(list.count(), 1u);
     EXPECT_EQ(list.field(0, Field::Title).size(), zeros.size());
     const QString shown = Cp1251::toShown(list.field(0, Field::Title));
     EXPECT_EQ(shown.size(), static_cast<qsizetype>(Cp1251::kShownLength) + 1);
     EXPECT_EQ(shown.back(), QChar(0x2026));
     EXPECT_EQ(Cp1251::toShown("Doom"), QStringLiteral("Doom")) << "a short text shows whole";
-    ASSERT_TRUE(listFile.RewriteListFile(list));
+    // An edit that keeps every field still writes the whole list.
+    ASSERT_TRUE(settled(document.edit(0, list.game(0).fields)));
     EXPECT_EQ(readBytes(path("Data.sav")), zeros + "\r\n\r\n\r\n\r\n\r\n");
 }
 

@@ -1,4 +1,6 @@
+#include "SampleGames.h"
 #include "TestFiles.h"
+#include "document/ListDocument.h"
 #include "io/AtomicFile.h"
 #include "io/FileIdentity.h"
 #include "io/InPlaceJournal.h"
@@ -22,8 +24,9 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-// The list writer against the world around it: another program that changes the file, a second writer, hard
-// links, owners and extended attributes, and the files that killed writers leave behind.
+// The list's writes, as the window's document makes them, against the world around them: another program
+// that changes the file, a second writer, hard links, owners and extended attributes, and the files that
+// killed writers leave behind.
 namespace {
 
 const std::string kOldList = "Doom\r\nFPS\r\nHard\r\n10.12.1993\r\n1\r\n";
@@ -35,7 +38,7 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         writeBytes(dataSav(), kOldList);
-        ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
+        ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::Loaded);
     }
 
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
@@ -56,18 +59,29 @@ protected:
             files.removeAll(name);
         return files;
     }
-    // Deletes the first game and writes the list, as the delete command does.
+    // Deletes the first game, as the delete command does; the result once the write has ended.
     IoResult deleteFirst()
     {
-        list.select(0);
-        list.remove(*list.selectedIndex());
-        return listFile.RewriteListFile(list);
+        document.select(0);
+        return settled(document.removeSelected());
     }
+    // Moves the first game down: the whole list is written.
+    IoResult moveFirstDown()
+    {
+        document.select(0);
+        return settled(document.moveSelected(ListDocument::MoveDirection::Down));
+    }
+    IoResult add(const GameFields& game) { return settled(document.add(game)); }
+    IoResult settled(const IoResult& started) { return started ? document.settle() : started; }
+    // The list's file holds the list shown.
+    std::string listShown() const { return ListFormat::serialize(document.list()); }
 
     QTemporaryDir folder;
-    ListFile listFile{folder.path()};
-    GameList list;
+    ListDocument document{folder.path()};
 };
+
+const GameFields kQuake{"Quake", "FPS", "Normal", "22.06.1996", "2"};
+const GameFields kMyst{"Myst", "Adventure", "Easy", "01.09.1993", "1"};
 
 // Each way another program can change the list between the load and the next write.
 struct OutsideChange {
@@ -125,30 +139,32 @@ TEST_F(SafeWriterTest, AChangeByAnotherProgramIsNeverWrittenOver)
 {
     for (const OutsideChange& c : kOutsideChanges) {
         writeBytes(dataSav(), kOldList + kOtherGame);
-        ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
-        EXPECT_FALSE(listFile.boundFileChangedOutside()) << c.name;
+        ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::Loaded);
+        EXPECT_FALSE(document.fileChangedOutside()) << c.name;
         c.change(dataSav());
         const bool existed = QFile::exists(dataSav());
         const std::string left = existed ? readBytes(dataSav()) : std::string();
-        EXPECT_TRUE(listFile.boundFileChangedOutside()) << c.name;
+        EXPECT_TRUE(document.fileChangedOutside()) << c.name;
 
         const IoResult rewrite = deleteFirst();
         EXPECT_FALSE(rewrite) << c.name;
         EXPECT_TRUE(rewrite.error.contains(QStringLiteral("другая программа"))) << c.name;
         EXPECT_TRUE(rewrite.error.contains(QDir::toNativeSeparators(dataSav()))) << c.name;
-        EXPECT_FALSE(listFile.AppendListRecord({"Quake", "FPS", "Normal", "22.06.1996", "1"})) << c.name;
-        EXPECT_FALSE(listFile.ClearListFile()) << c.name;
+        EXPECT_FALSE(add(kQuake)) << c.name;
+        EXPECT_FALSE(settled(document.clear())) << c.name;
+        EXPECT_EQ(titles(document.list()), (std::vector<Text>{"Doom", "Myst"})) << c.name;
+        EXPECT_FALSE(document.canUndo()) << c.name;
         EXPECT_EQ(QFile::exists(dataSav()), existed) << c.name;
         if (existed) {
             EXPECT_EQ(readBytes(dataSav()), left) << c.name << ": the other program's bytes stay";
         }
 
         // Written over only when the user says so.
-        listFile.writeOverOutsideChange();
-        EXPECT_FALSE(listFile.boundFileChangedOutside()) << c.name;
-        ASSERT_TRUE(listFile.RewriteListFile(list)) << c.name;
-        EXPECT_EQ(readBytes(dataSav()), ListFormat::serialize(list)) << c.name;
-        EXPECT_FALSE(listFile.boundFileChangedOutside()) << c.name << ": our own write is no change";
+        document.writeOverOutsideChange();
+        EXPECT_FALSE(document.fileChangedOutside()) << c.name;
+        ASSERT_TRUE(deleteFirst()) << c.name;
+        EXPECT_EQ(readBytes(dataSav()), kOtherGame) << c.name;
+        EXPECT_FALSE(document.fileChangedOutside()) << c.name << ": our own write is no change";
         EXPECT_TRUE(strayFiles().isEmpty()) << c.name;
     }
 }
@@ -165,48 +181,43 @@ TEST_F(SafeWriterTest, NewRightsOrANewNameAloneAreNoChange)
          mode ^= 0040) {
         ASSERT_EQ(::chmod(native(dataSav()).constData(), mode), 0);
     }
-    EXPECT_FALSE(listFile.boundFileChangedOutside());
-    list.append(2, {"Quake", "FPS", "Normal", "22.06.1996", "2"});
-    ASSERT_TRUE(listFile.RewriteListFile(list));
-    EXPECT_EQ(readBytes(path("backup.lu")), ListFormat::serialize(list));
+    EXPECT_FALSE(document.fileChangedOutside());
+    ASSERT_TRUE(add(kQuake));
+    ASSERT_TRUE(moveFirstDown());
+    EXPECT_EQ(readBytes(path("backup.lu")), listShown());
     ASSERT_EQ(::chmod(native(dataSav()).constData(), 0600), 0);
-    EXPECT_FALSE(listFile.boundFileChangedOutside()) << "the same after a write of ours";
-    EXPECT_TRUE(listFile.AppendListRecord({"Myst", "Adventure", "Easy", "01.09.1993", "1"}));
+    EXPECT_FALSE(document.fileChangedOutside()) << "the same after a write of ours";
+    EXPECT_TRUE(add(kMyst));
 }
 
 TEST_F(SafeWriterTest, TheBackgroundWriterKeepsOrderAndReportsAChangeAsSoonAsItMeetsIt)
 {
-    std::mutex told;
-    QStringList failures;
-    listFile.writer().runInBackground([&](const QString& message) {
-        const std::lock_guard lock(told);
-        failures.append(message);
-    });
+    document.writeInBackground();
     for (int i = 0; i < 20; ++i) {
-        list.append(list.count() + 1, {"Game " + std::to_string(i), "RPG", "Normal", "01.02.2003", "1"});
-        ASSERT_TRUE(listFile.RewriteListFile(list));
-        ASSERT_TRUE(listFile.AppendListRecord({"Extra", "", "", "", ""}));
+        // Each change is shown at once; the next one waits for its write.
+        ASSERT_TRUE(document.add({"Game " + std::to_string(i), "RPG", "Normal", "01.02.2003", "1"}));
+        document.select(0);
+        ASSERT_TRUE(document.moveSelected(ListDocument::MoveDirection::Down));
     }
-    listFile.writer().waitUntilWritten();
-    EXPECT_TRUE(failures.isEmpty());
-    std::string expected = ListFormat::serialize(list);
-    expected += "Extra\r\n\r\n\r\n\r\n\r\n";
-    EXPECT_EQ(readBytes(dataSav()), expected) << "the last whole list and the record after it, in order";
-    EXPECT_FALSE(listFile.boundFileChangedOutside());
+    ASSERT_TRUE(document.settle());
+    EXPECT_EQ(readBytes(dataSav()), listShown()) << "the last whole list";
+    EXPECT_EQ(document.list().count(), 21u);
+    EXPECT_FALSE(document.fileChangedOutside());
 
-    // Another program writes while the window goes on: the next write is refused on the writer's thread.
+    // Another program writes while the window goes on: the write under way is refused on the writer's thread,
+    // and the list is put back once that is known.
     writeBytes(dataSav(), kOtherGame);
-    ASSERT_TRUE(deleteFirst()) << "queued; the check is the writer's";
-    listFile.writer().waitUntilWritten();
-    ASSERT_EQ(failures.size(), 1);
-    EXPECT_TRUE(failures.front().contains(QStringLiteral("изменила другая программа")));
-    EXPECT_TRUE(failures.front().contains(QStringLiteral("Список на экране и файл теперь различаются")));
+    const std::vector<Text> shown = titles(document.list());
+    const IoResult refused = deleteFirst();
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("изменила другая программа")))
+        << refused.error.toStdString();
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("остались прежними"))) << refused.error.toStdString();
+    EXPECT_EQ(titles(document.list()), shown);
     EXPECT_EQ(readBytes(dataSav()), kOtherGame);
     // A load takes the file as it is, and writes go on.
-    listFile.LoadListFile(list);
+    ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::Loaded);
     ASSERT_TRUE(deleteFirst());
-    listFile.writer().waitUntilWritten();
-    EXPECT_EQ(failures.size(), 1);
     EXPECT_EQ(readBytes(dataSav()), "");
 }
 
@@ -224,7 +235,7 @@ TEST_F(SafeWriterTest, ASecondWriterIsToldThatTheFileIsBusy)
         << refused.error.toStdString();
     EXPECT_EQ(readBytes(dataSav()), kOldList);
     ::close(other);
-    EXPECT_TRUE(listFile.RewriteListFile(list)) << "free again once the other writer has ended";
+    EXPECT_TRUE(deleteFirst()) << "free again once the other writer has ended";
     EXPECT_EQ(readBytes(dataSav()), "");
 }
 
@@ -232,17 +243,17 @@ TEST_F(SafeWriterTest, EveryNameOfAHardLinkedListSeesTheNewList)
 {
     ASSERT_EQ(::link(native(dataSav()).constData(), native(path("backup.lu")).constData()), 0);
     const ino_t inode = status(dataSav()).st_ino;
-    list.append(2, {"Quake", "FPS", "Normal", "22.06.1996", "2"});
-    ASSERT_TRUE(listFile.RewriteListFile(list));
-    ASSERT_TRUE(listFile.AppendListRecord({"Myst", "Adventure", "Easy", "01.09.1993", "1"}));
-    const std::string expected = ListFormat::serialize(list) + kOtherGame;
+    ASSERT_TRUE(add(kQuake));
+    ASSERT_TRUE(moveFirstDown());
+    ASSERT_TRUE(add(kMyst));
+    const std::string expected = "Quake\r\nFPS\r\nNormal\r\n22.06.1996\r\n2\r\n" + kOldList + kOtherGame;
     EXPECT_EQ(readBytes(dataSav()), expected);
     EXPECT_EQ(readBytes(path("backup.lu")), expected);
     EXPECT_EQ(status(dataSav()).st_ino, inode);
     EXPECT_EQ(status(dataSav()).st_nlink, 2u);
     EXPECT_TRUE(strayFiles({QStringLiteral("Data.sav"), QStringLiteral("backup.lu")}).isEmpty())
         << strayFiles().join(u' ').toStdString();
-    EXPECT_FALSE(listFile.boundFileChangedOutside());
+    EXPECT_FALSE(document.fileChangedOutside());
 }
 
 // An attribute that the write must carry over: a user attribute, and the ACL that grants another user access.
@@ -273,7 +284,7 @@ TEST_F(SafeWriterTest, ExtendedAttributesAndACLsAreKept)
          }},
     };
     for (const AttributeCase& c : cases) {
-        listFile.LoadListFile(list);
+        ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::Loaded);
         if (!c.set(native(dataSav()))) {
             std::cout << c.name << ": the file system refuses it here\n";
             continue;
@@ -281,9 +292,8 @@ TEST_F(SafeWriterTest, ExtendedAttributesAndACLsAreKept)
         const std::string before = attributeOf(native(dataSav()), c.attribute);
         ASSERT_NE(before, "<none>") << c.name;
         const mode_t mode = status(dataSav()).st_mode;
-        list.append(list.count() + 1, {"Quake", "FPS", "Normal", "22.06.1996", "2"});
-        ASSERT_TRUE(listFile.RewriteListFile(list)) << c.name;
-        ASSERT_TRUE(listFile.AppendListRecord({"Myst", "", "", "", ""})) << c.name;
+        ASSERT_TRUE(add(kQuake)) << c.name;
+        ASSERT_TRUE(moveFirstDown()) << c.name;
         EXPECT_EQ(attributeOf(native(dataSav()), c.attribute), before) << c.name;
         EXPECT_EQ(status(dataSav()).st_mode, mode) << c.name;
     }

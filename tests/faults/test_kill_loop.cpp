@@ -1,11 +1,9 @@
+#include "DocumentSteps.h"
 #include "RecordingControls.h"
 #include "TestFiles.h"
+#include "document/ListDocument.h"
 #include "io/AtomicFile.h"
-#include "io/FileIdentity.h"
-#include "list/GameList.h"
-#include "list/ListFile.h"
 #include "list/ListFormat.h"
-#include "list/ListWriter.h"
 #include "settings/ConfigFile.h"
 
 #include <QDir>
@@ -19,6 +17,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <poll.h>
 #include <random>
 #include <sys/wait.h>
@@ -26,9 +25,10 @@
 
 // A writer killed with SIGKILL at random moments while it rewrites a file again and again with two contents
 // in turn: after each kill, and the clean-up that the next start makes, the file holds one of the two whole
-// contents, never a mix or a part, and nothing else is left in the folder. Data.sav holds the largest list,
-// written at once or by the background writer, also with a second hard link; Config.sav two sets of settings
-// with bytes after the seventh, which every write keeps.
+// contents, never a mix or a part, and nothing else is left in the folder. Data.sav takes the largest list
+// through the window's document: the list of another file made primary, that step undone and redone again
+// and again, written at once or by the background writer, also with a second hard link; Config.sav two sets
+// of settings with bytes after the seventh, which every write keeps.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -46,30 +46,20 @@ GameStore largestList(const std::string& variant)
     return games;
 }
 
-// The two largest lists, loaded as the program holds them.
+// The two largest lists as their files hold them.
 struct TwoLargestLists {
-    GameList first;
-    GameList second;
+    std::string first;
+    std::string second;
 
     TwoLargestLists()
     {
-        first.replaceAll(largestList(" first"));
-        second.replaceAll(largestList(" second"));
+        GameList list;
+        list.replaceAll(largestList(" first"));
+        first = ListFormat::serialize(list);
+        list.replaceAll(largestList(" second"));
+        second = ListFormat::serialize(list);
     }
 };
-
-bool sameGames(const GameList& a, const GameList& b)
-{
-    if (a.count() != b.count())
-        return false;
-    for (std::size_t i = 0; i < a.count(); ++i) {
-        for (const Field f : kFields) {
-            if (a.field(i, f) != b.field(i, f))
-                return false;
-        }
-    }
-    return true;
-}
 
 // Waits until the pipe has a byte, for at most the given time.
 void waitOnPipe(int pipe, std::chrono::nanoseconds atMost)
@@ -86,16 +76,20 @@ bool transfer(int pipe, void* bytes, std::size_t size, bool send)
     return static_cast<std::size_t>(send ? ::write(pipe, bytes, size) : ::read(pipe, bytes, size)) == size;
 }
 
-// One whole write of the file with the first or the second content, as the program does it; false when the
-// write failed.
-using WriteOnce = std::function<bool(bool first)>;
+// One whole write of the file, with the other of the two contents each time, as the program does it; false
+// when the write failed.
+using WriteOnce = std::function<bool()>;
+// Made in the writer's own process, before its first write: what the program has done by then.
+using StartWriting = std::function<WriteOnce()>;
+// Made once before any writer is forked, so that each starts from it without doing it again: a list loaded.
+using PrepareWriting = std::function<StartWriting()>;
 
-// Writers are forked by a small process of their own that holds the contents and touches no other memory.
-// A fork marks every page of the forking process to be copied when next written; were the test to fork the
-// writers itself, each load after a kill would pay a fault for every page it fills.
+// Writers are forked by a small process of their own that prepares, once, what each writer starts from, and
+// touches no other memory. A fork marks every page of the forking process to be copied when next written;
+// were the test to fork the writers itself, each load after a kill would pay a fault for every page it fills.
 class WriterSpawner {
 public:
-    explicit WriterSpawner(const WriteOnce& writeOnce)
+    explicit WriterSpawner(const PrepareWriting& prepareWriting)
     {
         int requests[2];
         int replies[2];
@@ -106,7 +100,7 @@ public:
             ::close(requests[1]);
             ::close(replies[0]);
             ::close(progress[0]);
-            serve(requests[0], replies[1], progress[1], writeOnce);
+            serve(requests[0], replies[1], progress[1], prepareWriting());
         }
         ::close(requests[0]);
         ::close(replies[1]);
@@ -132,7 +126,8 @@ public:
 
     bool isValid() const { return valid_; }
 
-    // A new writer; the byte after each of its writes comes down the progress pipe.
+    // A new writer; a byte comes down the progress pipe once it is ready to write, and one after each of its
+    // writes.
     pid_t start()
     {
         char request = 's';
@@ -151,6 +146,14 @@ public:
 
     int progressPipe() const { return progress_; }
 
+    // Waits until the writer just started is ready to write; false when it did not get there in a minute.
+    bool waitUntilReady()
+    {
+        waitOnPipe(progress_, std::chrono::minutes(1));
+        char ready = 0;
+        return ::read(progress_, &ready, 1) == 1 && ready == kReady;
+    }
+
     // The writes that the progress pipe tells of so far.
     long takeProgress()
     {
@@ -162,13 +165,15 @@ public:
     }
 
 private:
-    [[noreturn]] static void serve(int requests, int replies, int progress, const WriteOnce& writeOnce)
+    static constexpr char kReady = 'r';
+
+    [[noreturn]] static void serve(int requests, int replies, int progress, const StartWriting& startWriting)
     {
         char request = 0;
         while (::read(requests, &request, 1) == 1) {
             pid_t writer = ::fork();
             if (writer == 0)
-                writeForever(writeOnce, progress);
+                writeForever(startWriting, progress);
             int status = 0;
             if (!transfer(replies, &writer, sizeof writer, true) || ::waitpid(writer, &status, 0) != writer ||
                 !transfer(replies, &status, sizeof status, true))
@@ -178,11 +183,14 @@ private:
     }
 
     // Writes the two contents in turn and sends a byte down the pipe after each write that succeeded.
-    [[noreturn]] static void writeForever(const WriteOnce& writeOnce, int progress)
+    [[noreturn]] static void writeForever(const StartWriting& startWriting, int progress)
     {
-        for (bool first = false;; first = !first) {
+        const WriteOnce writeOnce = startWriting();
+        if (::write(progress, &kReady, 1) != 1)
+            ::_exit(1);
+        for (;;) {
             const char done = 'w';
-            if (!writeOnce(first) || ::write(progress, &done, 1) != 1)
+            if (!writeOnce() || ::write(progress, &done, 1) != 1)
                 ::_exit(1);
         }
     }
@@ -198,7 +206,7 @@ struct KillLoop {
     QString folder;
     // The file written; anything else left in the folder is a new file that a kill cut off.
     QString fileName;
-    WriteOnce writeOnce;
+    PrepareWriting prepareWriting;
     // Whether the file holds one of the two whole contents.
     std::function<testing::AssertionResult()> fileIsWhole;
     // Other names that belong in the folder.
@@ -211,12 +219,16 @@ struct KillLoop {
 // kill. Reports the writes per second of the writers.
 void killWhileWriting(const KillLoop& loop)
 {
-    // One write's duration, within which the random moments fall.
-    const auto timed = Clock::now();
-    ASSERT_TRUE(loop.writeOnce(true));
-    const auto oneWrite = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - timed);
+    // One write's duration, within which the random moments fall. The writer ends before any is forked.
+    std::chrono::nanoseconds oneWrite{};
+    {
+        const WriteOnce writeOnce = loop.prepareWriting()();
+        const auto timed = Clock::now();
+        ASSERT_TRUE(writeOnce());
+        oneWrite = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - timed);
+    }
 
-    WriterSpawner spawner(loop.writeOnce);
+    WriterSpawner spawner(loop.prepareWriting);
     ASSERT_TRUE(spawner.isValid());
     std::mt19937 random(std::random_device{}());
     long writes = 0;
@@ -228,6 +240,7 @@ void killWhileWriting(const KillLoop& loop)
         const auto started = Clock::now();
         const pid_t writer = spawner.start();
         ASSERT_GT(writer, 0);
+        ASSERT_TRUE(spawner.waitUntilReady()) << "the writer did not come to its first write";
 
         // A random moment: after no write or after one, then anywhere within the time of a write. The pipe
         // tells when a write has ended; the time within a write is drawn at random.
@@ -271,42 +284,61 @@ void killWhileWriting(const KillLoop& loop)
               << " files left behind and cleaned up\n";
 }
 
-// The list written as the window's writer does it, on a thread of its own; true when it is on the disk.
-bool rewriteInTheBackground(const QString& dataSav, const std::string& bytes)
+// The window's document on the program folder, with the list of ext.lu made primary: Data.sav takes that
+// list, and the list that it held before as the step is undone, and again as it is redone, and so on. The
+// list is written at once, or on a thread of its own as in the program; each write is on the disk before
+// the next begins. ext.lu is loaded once, before the writers are forked; each writer starts with the make
+// primary, which reads Data.sav as the last kill left it.
+PrepareWriting makePrimaryUndoAndRedo(const QString& programFolder, bool inBackground)
 {
-    ListWriter writer;
-    bool failed = false;
-    writer.runInBackground([&failed](const QString&) { failed = true; });
-    writer.remember(dataSav, FileIdentity::ofPath(dataSav));
-    if (!writer.queue({ListWrite::Kind::Replace, dataSav, bytes, ListWrite::Target::OwnFile, {}}))
-        return false;
-    writer.waitUntilWritten();
-    return !failed;
+    return [programFolder, inBackground]() -> StartWriting {
+        const auto document = std::make_shared<ListDocument>(programFolder);
+        document->chooseWorkingList(QDir(programFolder).filePath(QStringLiteral("ext.lu")));
+        (void)document->reload();
+        return [document, inBackground] {
+            if (inBackground)
+                DocumentSteps::writeInBackground(*document);
+            return [document, writes = std::make_shared<long>(0)]() {
+                const long write = (*writes)++;
+                const IoResult result = write == 0       ? document->makePrimary()
+                                        : write % 2 == 1 ? document->undo()
+                                                         : document->redo();
+                return result && document->settle();
+            };
+        };
+    };
 }
+
+// The two lists in the program folder: the one of Data.sav, the other in ext.lu to be made primary.
+void placeLists(const QString& dataSav, const QString& programFolder, const TwoLargestLists& lists)
+{
+    writeBytes(dataSav, lists.first);
+    writeBytes(QDir(programFolder).filePath(QStringLiteral("ext.lu")), lists.second);
+}
+
+testing::AssertionResult holdsOneList(const QString& path, const TwoLargestLists& lists)
+{
+    const std::string held = readBytes(path);
+    if (held != lists.first && held != lists.second)
+        return testing::AssertionFailure() << "Data.sav holds neither list";
+    return testing::AssertionSuccess();
+}
+
 TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    TwoLargestLists lists;
-    // Loaded again after every kill into the same room, as a refresh does.
-    ListFile reader(folder.path());
-    GameList loaded;
-    killWhileWriting({folder.path(), QStringLiteral("Data.sav"),
-                      [&](bool useFirst) {
-                          // Rewrites Data.sav as a delete or a move does.
-                          ListFile listFile(folder.path());
-                          return listFile.RewriteListFile(useFirst ? lists.first : lists.second).ok();
-                      },
-                      [&]() -> testing::AssertionResult {
-                          if (reader.LoadListFile(loaded).outcome != ListFile::LoadOutcome::Loaded)
-                              return testing::AssertionFailure() << "Data.sav does not load";
-                          if (!sameGames(loaded, lists.first) && !sameGames(loaded, lists.second))
-                              return testing::AssertionFailure() << "Data.sav holds neither list";
-                          return testing::AssertionSuccess();
-                      }});
+    const TwoLargestLists lists;
+    const QString dataSav = QDir(folder.path()).filePath(QStringLiteral("Data.sav"));
+    placeLists(dataSav, folder.path(), lists);
+    killWhileWriting({folder.path(),
+                      QStringLiteral("Data.sav"),
+                      makePrimaryUndoAndRedo(folder.path(), false),
+                      [&] { return holdsOneList(dataSav, lists); },
+                      {QStringLiteral("ext.lu")}});
 }
 
-// The path of the main window: the whole list handed to the background writer, which checks that the file is
+// The path of the main window: each write handed to the background writer, which checks that the file is
 // still the one it last wrote, locks it and replaces it; with a second hard link it is rewritten in place.
 TEST(KillLoop, ABackgroundWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
 {
@@ -314,26 +346,24 @@ TEST(KillLoop, ABackgroundWriterKilledAtRandomMomentsLeavesOneOfTheWholeLists)
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         const TwoLargestLists lists;
-        const std::string contents[] = {ListFormat::serialize(lists.first),
-                                        ListFormat::serialize(lists.second)};
         const QString dataSav = QDir(folder.path()).filePath(QStringLiteral("Data.sav"));
         const QString link = QDir(folder.path()).filePath(QStringLiteral("backup.lu"));
-        writeBytes(dataSav, contents[1]);
+        placeLists(dataSav, folder.path(), lists);
+        QStringList otherFiles{QStringLiteral("ext.lu")};
         if (hardLinked) {
             ASSERT_EQ(::link(QFile::encodeName(dataSav).constData(), QFile::encodeName(link).constData()), 0);
+            otherFiles.append(QStringLiteral("backup.lu"));
         }
-        killWhileWriting(
-            {folder.path(), QStringLiteral("Data.sav"),
-             [&](bool useFirst) { return rewriteInTheBackground(dataSav, contents[useFirst ? 0 : 1]); },
-             [&]() -> testing::AssertionResult {
-                 const std::string held = readBytes(dataSav);
-                 if (held != contents[0] && held != contents[1])
-                     return testing::AssertionFailure() << "Data.sav holds neither list";
-                 if (hardLinked && readBytes(link) != held)
-                     return testing::AssertionFailure() << "the other name sees another list";
-                 return testing::AssertionSuccess();
-             },
-             hardLinked ? QStringList{QStringLiteral("backup.lu")} : QStringList{}});
+        killWhileWriting({folder.path(), QStringLiteral("Data.sav"),
+                          makePrimaryUndoAndRedo(folder.path(), true),
+                          [&]() -> testing::AssertionResult {
+                              if (testing::AssertionResult whole = holdsOneList(dataSav, lists); !whole)
+                                  return whole;
+                              if (hardLinked && readBytes(link) != readBytes(dataSav))
+                                  return testing::AssertionFailure() << "the other name sees another list";
+                              return testing::AssertionSuccess();
+                          },
+                          otherFiles});
     }
 }
 
@@ -346,30 +376,27 @@ TEST(KillLoop, AWriterThroughALinkKilledAtRandomMomentsLeavesOneOfTheWholeLists)
     QTemporaryDir otherFolder;
     ASSERT_TRUE(programFolder.isValid() && listFolder.isValid() && otherFolder.isValid());
     const TwoLargestLists lists;
-    const std::string contents[] = {ListFormat::serialize(lists.first), ListFormat::serialize(lists.second)};
     const QString dataSav = QDir(programFolder.path()).filePath(QStringLiteral("Data.sav"));
     const QString target = QDir(listFolder.path()).filePath(QStringLiteral("games.lu"));
     const QString secondName = QDir(otherFolder.path()).filePath(QStringLiteral("backup.lu"));
-    writeBytes(target, contents[1]);
+    placeLists(target, programFolder.path(), lists);
     ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(secondName).constData()), 0);
     ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(dataSav).constData()), 0);
-    killWhileWriting(
-        {listFolder.path(),
-         QStringLiteral("games.lu"),
-         [&](bool useFirst) { return rewriteInTheBackground(dataSav, contents[useFirst ? 0 : 1]); },
-         [&]() -> testing::AssertionResult {
-             const std::string held = readBytes(dataSav);
-             if (held != contents[0] && held != contents[1])
-                 return testing::AssertionFailure() << "Data.sav holds neither list";
-             if (readBytes(secondName) != held)
-                 return testing::AssertionFailure() << "the other name sees another list";
-             return testing::AssertionSuccess();
-         },
-         {},
-         [&] {
-             finishInterruptedWrites(programFolder.path());
-             finishInterruptedWritesBeside(dataSav);
-         }});
+    killWhileWriting({listFolder.path(),
+                      QStringLiteral("games.lu"),
+                      makePrimaryUndoAndRedo(programFolder.path(), true),
+                      [&]() -> testing::AssertionResult {
+                          if (testing::AssertionResult whole = holdsOneList(dataSav, lists); !whole)
+                              return whole;
+                          if (readBytes(secondName) != readBytes(dataSav))
+                              return testing::AssertionFailure() << "the other name sees another list";
+                          return testing::AssertionSuccess();
+                      },
+                      {},
+                      [&] {
+                          finishInterruptedWrites(programFolder.path());
+                          finishInterruptedWritesBeside(dataSav);
+                      }});
 }
 
 // A rewrite in place killed at random moments, and another program that writes its own list to the file right
@@ -451,11 +478,16 @@ TEST(KillLoop, AWriterKilledAtRandomMomentsLeavesOneOfTheWholeSettings)
                                     encodeSettings(settings[1]) + trailingBytes};
     writeBytes(configFile.path(), contents[1]);
     killWhileWriting({folder.path(), QStringLiteral("Config.sav"),
-                      [&](bool useFirst) {
-                          // Stores the settings as the settings window's OK does.
-                          RecordingControls controls;
-                          controls.shown = settings[useFirst ? 0 : 1];
-                          return configFile.storeAndApply(controls).ok();
+                      [&] {
+                          return StartWriting([&] {
+                              // Stores the settings in turn as the settings window's OK does.
+                              return WriteOnce([&, useFirst = std::make_shared<bool>(true)] {
+                                  RecordingControls controls;
+                                  controls.shown = settings[*useFirst ? 0 : 1];
+                                  *useFirst = !*useFirst;
+                                  return configFile.storeAndApply(controls).ok();
+                              });
+                          });
                       },
                       [&]() -> testing::AssertionResult {
                           const std::string held = readBytes(configFile.path());

@@ -1,9 +1,10 @@
+#include "DocumentSteps.h"
 #include "SampleGames.h"
+#include "SystemCallFaults.h"
 #include "TestFiles.h"
-#include "list/GameList.h"
-#include "list/ListFile.h"
 #include "list/ListFormat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -15,31 +16,17 @@
 #include <fcntl.h>
 #include <functional>
 #include <mutex>
-#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 // Another program writes to the list while a write of ours runs, after the check that the file is still the
-// one read and before the new file takes its place: what it wrote is kept beside the list and told at once.
+// one read and before the new file takes its place: what it wrote is kept beside the list and told at once,
+// whether the write does a change of the list, undoes it or redoes it.
 namespace {
 
-// Run once, inside the next flush of a file to the disk: a write flushes its new file just before it gives it
-// the list's name.
-std::function<void()> beforeNextFlush;
-
-} // namespace
-
-// Every flush of the writers in this program passes here.
-extern "C" int fsync(int descriptor)
-{
-    if (const std::function<void()> hook = std::exchange(beforeNextFlush, {}))
-        hook();
-    return static_cast<int>(::syscall(SYS_fsync, descriptor));
-}
-
-namespace {
+using namespace DocumentSteps;
 
 const std::string kOtherRecord = record("Myst");
 
@@ -117,109 +104,97 @@ void overwriteFirstByte(const QString& path)
 
 TEST(OutsideWrite, WhatAnotherProgramWritesDuringOurWriteIsKeptAndToldAtOnce)
 {
-    enum class Ours { Delete, Append, Clear };
     enum class Theirs { Append, Overwrite, Replace };
     struct Case {
-        const char* name;
-        Ours ours;
+        // The write of ours: the whole list (a delete, and the undo of an add), the games added at the end
+        // (an add), or an empty file (a clear).
+        const char* step;
         bool hardLinked;
         Theirs theirs;
     };
-    const Case cases[] = {
-        {"appended during a delete", Ours::Delete, false, Theirs::Append},
-        {"appended during a delete, in place", Ours::Delete, true, Theirs::Append},
-        {"appended during an add", Ours::Append, false, Theirs::Append},
-        {"appended during a clear", Ours::Clear, false, Theirs::Append},
-        {"changed in place during a delete", Ours::Delete, false, Theirs::Overwrite},
-        {"changed in place during a delete, in place", Ours::Delete, true, Theirs::Overwrite},
-        {"replaced by a rename during a delete", Ours::Delete, false, Theirs::Replace},
-        {"replaced by a rename during an add", Ours::Append, false, Theirs::Replace},
-    };
+    std::vector<Case> cases;
+    for (const char* step : {"delete", "add", "clear"}) {
+        for (const Theirs theirs : {Theirs::Append, Theirs::Overwrite, Theirs::Replace})
+            cases.push_back({step, false, theirs});
+    }
+    // Rewritten in place.
+    cases.push_back({"delete", true, Theirs::Append});
+    cases.push_back({"delete", true, Theirs::Overwrite});
+    const char* theirName[] = {"appended", "changed in place", "replaced by a rename"};
+    // The document tells in the event loop what another program wrote meanwhile.
+    int argc = 1;
+    char name[] = "fault_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
     const std::string replacement = records({"Doom", "Myst"});
-    const std::string oldList = records({"Doom", "Quake", "Thief"});
     for (const Case& c : cases) {
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        const QString dataSav = folder.filePath(QStringLiteral("Data.sav"));
-        writeBytes(dataSav, oldList);
-        if (c.hardLinked) {
-            ASSERT_EQ(::link(QFile::encodeName(dataSav).constData(),
-                             QFile::encodeName(folder.filePath(QStringLiteral("backup.lu"))).constData()),
-                      0);
-        }
-        ListFile listFile(folder.path());
-        GameList list;
-        std::mutex toldMutex;
-        std::vector<OutsideWrite> told;
-        QStringList failures;
-        listFile.writer().onOutsideWrite([&](const OutsideWrite& kept) {
-            const std::lock_guard lock(toldMutex);
-            told.push_back(kept);
-        });
-        listFile.writer().runInBackground([&](const QString& message) {
-            const std::lock_guard lock(toldMutex);
-            failures.append(message);
-        });
-        ASSERT_EQ(listFile.LoadListFile(list).outcome, ListFile::LoadOutcome::Loaded);
-
-        OtherWriter other([&] {
-            switch (c.theirs) {
-            case Theirs::Append:
-                appendAsTheShellDoes(dataSav, kOtherRecord);
-                break;
-            case Theirs::Overwrite:
-                overwriteFirstByte(dataSav);
-                break;
-            case Theirs::Replace:
-                replaceByARename(dataSav, replacement);
-                break;
+        const Step& step = *find(c.step);
+        for (const Phase phase : kPhases) {
+            SCOPED_TRACE(std::string(theirName[static_cast<int>(c.theirs)]) + " during " + c.step + ", " +
+                         phaseName(phase) + (c.hardLinked ? ", in place" : ""));
+            ListFolder f;
+            const QString dataSav = f.path("Data.sav");
+            if (c.hardLinked) {
+                ASSERT_EQ(::link(QFile::encodeName(dataSav).constData(),
+                                 QFile::encodeName(f.path("backup.lu")).constData()),
+                          0);
             }
-        });
-        std::string expected;
-        beforeNextFlush = [&other] { other.writeNow(); };
-        switch (c.ours) {
-        case Ours::Delete:
-            list.select(0);
-            list.remove(0);
-            ASSERT_TRUE(listFile.RewriteListFile(list)) << c.name;
-            expected = records({"Quake", "Thief"});
-            break;
-        case Ours::Append:
-            ASSERT_TRUE(listFile.AppendListRecord({"Doom II", "RPG", "Normal", "01.02.2003", "1"})) << c.name;
-            expected = oldList + record("Doom II");
-            break;
-        case Ours::Clear:
-            ASSERT_TRUE(listFile.ClearListFile()) << c.name;
-            break;
-        }
-        listFile.writer().waitUntilWritten();
-        ASSERT_TRUE(other.wrote()) << c.name << ": the other program wrote between the check and the rename";
+            QStringList told;
+            QObject::connect(&f.document, &ListDocument::outsideWriteKept,
+                             [&told](const QString& message) { told.append(message); });
+            step.prepare(f.document, f.folder.path());
+            for (const Phase before : phasesBefore(phase))
+                ASSERT_TRUE(runPhase(before, step, f.document));
+            const std::string oldList = readBytes(dataSav);
 
-        EXPECT_TRUE(failures.isEmpty()) << c.name << ": " << failures.join(u'\n').toStdString();
-        EXPECT_EQ(readBytes(dataSav), expected) << c.name << ": our write is the list";
-        EXPECT_FALSE(listFile.boundFileChangedOutside()) << c.name;
-        ASSERT_EQ(told.size(), 1u) << c.name;
-        const OutsideWrite& kept = told.front();
-        const std::string otherBytes = c.theirs == Theirs::Append      ? kOtherRecord
-                                       : c.theirs == Theirs::Overwrite ? "X" + oldList.substr(1)
-                                                                       : replacement;
-        EXPECT_EQ(kept.appended, c.theirs == Theirs::Append) << c.name;
-        EXPECT_EQ(kept.bytes, otherBytes) << c.name;
-        EXPECT_EQ(kept.copyPath, dataSav + QStringLiteral(".записанное-другой-программой")) << c.name;
-        EXPECT_EQ(readBytes(kept.copyPath), otherBytes) << c.name << ": kept beside the list";
-        EXPECT_TRUE(kept.message.contains(QDir::toNativeSeparators(dataSav))) << c.name;
-        EXPECT_TRUE(kept.message.contains(QDir::toNativeSeparators(kept.copyPath))) << c.name;
-        if (c.theirs == Theirs::Append) {
-            GameList recovered;
-            recovered.replaceAll(ListFormat::parse(kept.bytes));
-            EXPECT_EQ(titles(recovered), std::vector<Text>{"Myst"})
-                << c.name << ": the games added read back";
+            OtherWriter other([&] {
+                switch (c.theirs) {
+                case Theirs::Append:
+                    appendAsTheShellDoes(dataSav, kOtherRecord);
+                    break;
+                case Theirs::Overwrite:
+                    overwriteFirstByte(dataSav);
+                    break;
+                case Theirs::Replace:
+                    replaceByARename(dataSav, replacement);
+                    break;
+                }
+            });
+            beforeNextFlush([&other] { other.writeNow(); });
+            const IoResult result = runPhase(phase, step, f.document);
+            beforeNextFlush({});
+            ASSERT_TRUE(other.wrote()) << "the other program wrote between the check and the rename";
+
+            EXPECT_TRUE(result) << result.error.toStdString();
+            EXPECT_EQ(readBytes(dataSav), bytesOf(titlesAfter(phase, step))) << "our write is the list";
+            EXPECT_EQ(f.document.undoName().isEmpty(), phase == Phase::Undo);
+            EXPECT_FALSE(f.document.fileChangedOutside());
+            // Told in the event loop, once.
+            QCoreApplication::processEvents();
+            ASSERT_EQ(told.size(), 1);
+            const QString& message = told.front();
+            // A byte written over an empty file (a clear, undone) is a byte added to it.
+            const std::string otherBytes = c.theirs == Theirs::Append ? kOtherRecord
+                                           : c.theirs == Theirs::Overwrite
+                                               ? "X" + (oldList.empty() ? std::string() : oldList.substr(1))
+                                               : replacement;
+            const bool appended =
+                c.theirs == Theirs::Append || (c.theirs == Theirs::Overwrite && oldList.empty());
+            const QString copyPath = dataSav + QStringLiteral(".записанное-другой-программой");
+            EXPECT_EQ(readBytes(copyPath), otherBytes) << "kept beside the list";
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(dataSav))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(copyPath))) << message.toStdString();
+            EXPECT_EQ(message.contains(QStringLiteral("дописала")), appended) << message.toStdString();
+            if (c.theirs == Theirs::Append) {
+                GameList recovered;
+                recovered.replaceAll(ListFormat::parse(readBytes(copyPath)));
+                EXPECT_EQ(titles(recovered), std::vector<Text>{"Myst"}) << "the games added read back";
+            }
+            QStringList left = f.strayFiles();
+            left.removeAll(QStringLiteral("backup.lu"));
+            left.removeAll(QFileInfo(copyPath).fileName());
+            EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
         }
-        QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
-        left.removeAll(QStringLiteral("Data.sav"));
-        left.removeAll(QStringLiteral("backup.lu"));
-        left.removeAll(QFileInfo(kept.copyPath).fileName());
-        EXPECT_TRUE(left.isEmpty()) << c.name << ": " << left.join(u' ').toStdString();
     }
 }
 

@@ -1,9 +1,9 @@
 #include "ChildProcess.h"
+#include "DocumentSteps.h"
 #include "RecordingControls.h"
+#include "SystemCallFaults.h"
 #include "TestFiles.h"
 #include "io/SystemError.h"
-#include "list/GameList.h"
-#include "list/ListFile.h"
 #include "settings/ConfigFile.h"
 
 #include <QDir>
@@ -22,12 +22,12 @@
 #include <unistd.h>
 
 // Faults while Data.sav or Config.sav is written, each ending with the file holding exactly its old bytes or
-// exactly its new ones, and with the Russian message that the user is shown.
+// exactly its new ones, and with the Russian message that the user is shown. The list is written as the
+// window writes it, through its document, and every change meets each fault when it is done, undone and
+// redone.
 namespace {
 
-const std::string kOldList =
-    "Doom\r\nFPS\r\nHard\r\n10.12.1993\r\n1\r\nQuake\r\nFPS\r\nNormal\r\n22.06.1996\r\n2\r\n";
-const std::string kNewRecord = "Myst\r\nRPG\r\nNormal\r\n01.02.2003\r\n1\r\n";
+using namespace DocumentSteps;
 
 // Config.sav with bytes after the seventh, which every write keeps; the settings that OK stores, in hex as
 // the writer takes them, differ from the old ones in every byte but the last.
@@ -43,7 +43,8 @@ struct KeptFile {
     const char* name;
     std::optional<std::string> before;
 };
-const KeptFile kDataSav{"Data.sav", kOldList};
+// Beside Data.sav lies ext.lu, the list that a make primary puts in its place.
+const KeptFile kDataSav{"Data.sav", primaryBytes()};
 const KeptFile kConfigSav{"Config.sav", kOldSettings};
 const KeptFile kNoConfigSav{"Config.sav", std::nullopt};
 
@@ -108,6 +109,8 @@ public:
     {
         if (file.before)
             writeBytes(this->file(), *file.before);
+        if (name_ == QStringLiteral("Data.sav"))
+            writeBytes(folder_.filePath(QStringLiteral("ext.lu")), externalBytes());
     }
     // Every folder is made writable again, so that it can be removed whoever runs the tests.
     ~ProgramFolder() { ::chmod(QFile::encodeName(folder_.path()).constData(), 0700); }
@@ -151,6 +154,7 @@ public:
         QStringList files = QDir(path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs |
                                                    QDir::NoDotAndDotDot);
         files.removeAll(name_);
+        files.removeAll(QStringLiteral("ext.lu"));
         return files;
     }
 
@@ -191,6 +195,55 @@ void expectSteps(const WriterReport& report, const std::vector<Says>& steps, con
     EXPECT_EQ(report.exitCode, steps.back().isEmpty() ? 0 : 1) << label << ", " << describe(report);
 }
 
+// The writer's report for a phase: the load and the phases before it go well, the phase itself tells what
+// lastSays.
+std::vector<Says> phaseSteps(Phase phase, const Says& lastSays)
+{
+    std::vector<Says> steps(phasesBefore(phase).size() + 1);
+    steps.push_back(lastSays);
+    return steps;
+}
+
+std::vector<std::string> stepArguments(const ProgramFolder& folder, const Step& step, Phase phase)
+{
+    return {folder.nativePath(), step.name, phaseName(phase)};
+}
+
+// A file size limit stops the write of every phase part-way, as a disk that fills up does; only an empty
+// file fits, and a sort writes nothing.
+TEST(WriteFaults, AFullDiskPartWayKeepsTheOldListAndSaysSo)
+{
+    constexpr std::size_t kPartWay = 8;
+    for (const Step& step : steps()) {
+        for (const Phase phase : kPhases) {
+            for (const bool full : {true, false}) {
+                const std::string label = std::string(step.name) + ", " + phaseName(phase) +
+                                          (full ? ", on a full disk" : ", with room");
+                const ProgramFolder folder(kDataSav);
+                std::vector<std::string> arguments;
+                if (full)
+                    arguments = {"--file-size-limit", std::to_string(kPartWay)};
+                const std::vector<std::string> command = stepArguments(folder, step, phase);
+                arguments.insert(arguments.end(), command.begin(), command.end());
+                const WriterReport report = runWriter(arguments, false);
+                const bool fails = full && writeOf(phase, step).bytes;
+                expectSteps(report,
+                            phaseSteps(phase, fails ? Says{SystemError::diskFull(), QStringLiteral("{file}"),
+                                                           QStringLiteral("остались прежними")}
+                                                    : Says{}),
+                            folder, label);
+                EXPECT_EQ(folder.bytes(),
+                          fails ? dataSavBefore(phase, step) : bytesOf(titlesAfter(phase, step)))
+                    << label;
+                EXPECT_EQ(readBytes(QDir(folder.path()).filePath(QStringLiteral("ext.lu"))), externalBytes())
+                    << label;
+                EXPECT_TRUE(folder.strayFiles().isEmpty())
+                    << label << ": " << folder.strayFiles().join(u' ').toStdString();
+            }
+        }
+    }
+}
+
 struct DiskCase {
     const char* name;
     KeptFile file;
@@ -201,15 +254,10 @@ struct DiskCase {
     std::optional<std::string> after;
 };
 
-TEST(WriteFaults, AFullDiskPartWayKeepsTheOldFileAndSaysSo)
+TEST(WriteFaults, AFullDiskPartWayKeepsTheOldSettingsAndSaysSo)
 {
-    const std::size_t listPartWay = kOldList.size() / 2;
     const std::size_t settingsPartWay = 4;
     const DiskCase cases[] = {
-        {"rewrite on a full disk", kDataSav, {"rewrite", "Myst"}, listPartWay, kOldList},
-        {"append on a full disk", kDataSav, {"append", "Myst"}, listPartWay, kOldList},
-        {"rewrite with room", kDataSav, {"rewrite", "Myst"}, 0, kOldList + kNewRecord},
-        {"append with room", kDataSav, {"append", "Myst"}, 0, kOldList + kNewRecord},
         {"Config.sav made at start-up on a full disk",
          kNoConfigSav,
          {"startup"},
@@ -245,12 +293,6 @@ struct WriterRun {
     std::vector<Says> steps;
 };
 
-// The list writers: the whole list and one record at the end, after a load that tells loadSays.
-std::vector<WriterRun> listWriters(const Says& loadSays, const Says& writeSays)
-{
-    return {{{"rewrite", "Myst"}, {loadSays, writeSays}}, {{"append", "Myst"}, {loadSays, writeSays}}};
-}
-
 struct RightsCase {
     const char* name;
     KeptFile file;
@@ -260,27 +302,80 @@ struct RightsCase {
     std::vector<WriterRun> runs;
 };
 
-// Run as a user without the rights (nobody, through setpriv, when the tests run as root).
+const Says kReadOnlyFolder = {QStringLiteral("нельзя записывать"),
+                              QStringLiteral("запись в папку должна быть разрешена"),
+                              QStringLiteral("{folder}")};
+const Says kReadOnlyFile = {QStringLiteral("Файл защищён от записи."), QStringLiteral("{file}")};
+
+// The rights of the list are taken away while the program runs, just before a change is done, undone or
+// redone; the writer then goes on as a user without them (nobody, when the tests run as root). The list's
+// file keeps its bytes, and the message tells why.
+TEST(WriteFaults, RightsTakenAwayKeepTheOldListAndSayWhy)
+{
+    struct ListRightsCase {
+        const char* name;
+        bool folderOwnedByTestUser;
+        mode_t folderMode;
+        mode_t fileMode;
+        Says says;
+    };
+    const ListRightsCase cases[] = {
+        {"read-only folder, writable Data.sav", false, 0555, 0644, kReadOnlyFolder},
+        {"read-only Data.sav", true, 0755, 0444, kReadOnlyFile},
+        // A rewrite finds it protected, an add cannot read it: either way the path is told.
+        {"unreadable Data.sav", true, 0755, 0000, {QStringLiteral("{file}")}},
+    };
+    for (const ListRightsCase& c : cases) {
+        for (const Step& step : steps()) {
+            for (const Phase phase : kPhases) {
+                const std::string label = std::string(c.name) + ", " + step.name + ", " + phaseName(phase);
+                const ProgramFolder folder(kDataSav);
+                // Given to the test user now; the modes come once the writer has come to the phase.
+                folder.setRights(c.folderOwnedByTestUser, 0755, 0644);
+                std::vector<std::string> arguments = {"--rights",
+                                                      QString::number(c.folderMode, 8).toStdString(),
+                                                      QString::number(c.fileMode, 8).toStdString()};
+                const std::vector<std::string> command = stepArguments(folder, step, phase);
+                arguments.insert(arguments.end(), command.begin(), command.end());
+                const WriterReport report = runWriter(arguments, false);
+                const bool fails = writeOf(phase, step).file;
+                Says says = c.says;
+                says.append(QStringLiteral("остались прежними"));
+                expectSteps(report, phaseSteps(phase, fails ? says : Says{}), folder, label);
+                EXPECT_EQ(folder.bytes(),
+                          fails ? dataSavBefore(phase, step) : bytesOf(titlesAfter(phase, step)))
+                    << label;
+                EXPECT_TRUE(folder.strayFiles().isEmpty())
+                    << label << ": " << folder.strayFiles().join(u' ').toStdString();
+            }
+        }
+    }
+}
+
+// Run as a user without the rights from the start (nobody, through setpriv, when the tests run as root).
 TEST(WriteFaults, MissingRightsKeepTheOldFileAndSayWhy)
 {
-    const Says readOnlyFolder = {QStringLiteral("нельзя записывать"),
-                                 QStringLiteral("запись в папку должна быть разрешена"),
-                                 QStringLiteral("{folder}")};
-    const Says readOnlyFile = {QStringLiteral("Файл защищён от записи."), QStringLiteral("{file}")};
     const Says noNewFile = {QStringLiteral("В папку «{folder}» нельзя записывать.")};
+    // A list that cannot be read is never written: each change is refused.
+    const Says unreadable = {QStringLiteral("Доступ запрещён"), QStringLiteral("{file}")};
+    const Says refused = {QStringLiteral("не будет изменён"), QStringLiteral("остались прежними")};
+    const auto listChanges = [](const Says& loadSays, const Says& changeSays) {
+        return std::vector<WriterRun>{{{"clear", "do"}, {loadSays, changeSays}},
+                                      {{"add", "do"}, {loadSays, changeSays}},
+                                      {{"primary", "do"}, {loadSays, changeSays}}};
+    };
     const RightsCase cases[] = {
-        {"read-only folder, writable Data.sav", kDataSav, false, 0555, 0644, listWriters({}, readOnlyFolder)},
-        {"read-only Data.sav", kDataSav, true, 0755, 0444, listWriters({}, readOnlyFile)},
-        {"unreadable Data.sav", kDataSav, true, 0755, 0000,
-         listWriters({QStringLiteral("Доступ запрещён"), QStringLiteral("{file}")},
-                     {QStringLiteral("не будет изменён")})},
+        {"read-only folder, writable Data.sav", kDataSav, false, 0555, 0644,
+         listChanges({}, kReadOnlyFolder)},
+        {"read-only Data.sav", kDataSav, true, 0755, 0444, listChanges({}, kReadOnlyFile)},
+        {"unreadable Data.sav", kDataSav, true, 0755, 0000, listChanges(unreadable, refused)},
         // Start-up only reads a file that it can open; OK has to replace it.
         {"read-only folder, writable Config.sav",
          kConfigSav,
          false,
          0555,
          0644,
-         {{{"startup"}, {{}}}, {{"ok", kChosenSettings}, {{}, readOnlyFolder}}}},
+         {{{"startup"}, {{}}}, {{"ok", kChosenSettings}, {{}, kReadOnlyFolder}}}},
         {"read-only folder without Config.sav",
          kNoConfigSav,
          false,
@@ -293,19 +388,19 @@ TEST(WriteFaults, MissingRightsKeepTheOldFileAndSayWhy)
          true,
          0755,
          0444,
-         {{{"startup"}, {{}}}, {{"ok", kChosenSettings}, {{}, readOnlyFile}}}},
+         {{{"startup"}, {{}}}, {{"ok", kChosenSettings}, {{}, kReadOnlyFile}}}},
         {"read-only folder, read-only Config.sav",
          kConfigSav,
          false,
          0555,
          0444,
-         {{{"startup"}, {{}}}, {{"ok", kChosenSettings}, {{}, readOnlyFile}}}},
+         {{{"startup"}, {{}}}, {{"ok", kChosenSettings}, {{}, kReadOnlyFile}}}},
         {"unreadable Config.sav",
          kConfigSav,
          true,
          0755,
          0000,
-         {{{"startup"}, {readOnlyFile}}, {{"ok", kChosenSettings}, {readOnlyFile, readOnlyFile}}}},
+         {{{"startup"}, {kReadOnlyFile}}, {{"ok", kChosenSettings}, {kReadOnlyFile, kReadOnlyFile}}}},
     };
     for (const RightsCase& c : cases) {
         for (const WriterRun& run : c.runs) {
@@ -330,8 +425,8 @@ std::string attributeOf(const QString& file, const char* name)
 }
 
 // A list that another user shares: the test user (nobody) may write it through an ACL, or as a member of its
-// group, and writes it twice. The second write succeeds too: the ACL, the group and the mode stay on the
-// list.
+// group, and changes it, undoes a change and redoes one. Each write succeeds: the ACL, the group and the mode
+// stay on the list.
 TEST(WriteFaults, ASharedListKeepsTheRightsThatShareIt)
 {
     if (!runningAsRoot())
@@ -366,9 +461,13 @@ TEST(WriteFaults, ASharedListKeepsTheRightsThatShareIt)
         struct stat before {};
         ASSERT_EQ(::stat(file.constData(), &before), 0);
         const std::string acl = attributeOf(folder.file(), "system.posix_acl_access");
-        for (const char* title : {"Myst", "Quake"}) {
-            const WriterReport report = runWriter({folder.nativePath(), "rewrite", title}, true, c.memberOf);
-            expectSteps(report, {{}, {}}, folder, std::string(c.name) + ", " + title);
+        const std::pair<const char*, Phase> runs[] = {
+            {"add", Phase::Do}, {"delete", Phase::Undo}, {"edit", Phase::Redo}};
+        for (const auto& [stepName, phase] : runs) {
+            const std::string label = std::string(c.name) + ", " + stepName + ", " + phaseName(phase);
+            const WriterReport report =
+                runWriter(stepArguments(folder, *find(stepName), phase), true, c.memberOf);
+            expectSteps(report, phaseSteps(phase, {}), folder, label);
         }
         struct stat status {};
         ASSERT_EQ(::stat(file.constData(), &status), 0);
@@ -380,73 +479,155 @@ TEST(WriteFaults, ASharedListKeepsTheRightsThatShareIt)
     }
 }
 
-// A program that has loaded its list and applied its settings from a folder holding the old files.
-struct RunningProgram {
-    explicit RunningProgram(const QString& folder)
-        : listFile(folder)
-        , configFile(folder)
-    {
-        writeBytes(listFile.primaryListPath(), kOldList);
-        writeBytes(configFile.path(), kOldSettings);
-        started = listFile.LoadListFile(list).outcome == ListFile::LoadOutcome::Loaded &&
-                  configFile.applyAtStartup(controls).ok();
-        controls.log.clear();
-    }
-
-    // Every writer of both files.
-    std::vector<IoResult> writeEverything()
-    {
-        list.append(list.count() + 1, {"Myst", "", "", "", ""});
-        return {listFile.RewriteListFile(list), listFile.AppendListRecord({"Myst", "", "", "", ""}),
-                listFile.ClearListFile(), configFile.applyAtStartup(controls),
-                configFile.storeAndApply(controls)};
-    }
-
-    ListFile listFile;
-    const ConfigFile configFile;
-    GameList list;
-    RecordingControls controls;
-    bool started = false;
+// A fault in one of the system calls of a write.
+struct SystemCallCase {
+    const char* name;
+    SystemCall call;
+    int errorNumber;
+    // Whether a second name of the list, which has it rewritten in place, meets the fault too.
+    bool alsoInPlace;
 };
 
-// The program keeps running while its folder goes away, or while its files turn into folders; every writer
-// then fails with a message, applies no setting, and nothing is created in place of what went away.
+const SystemCallCase kSystemCallFaults[] = {
+    {"a full disk", SystemCall::Write, ENOSPC, true},
+    {"EIO on fsync", SystemCall::Flush, EIO, true},
+    {"EACCES on rename", SystemCall::Rename, EACCES, false},
+};
+
+// Every change done, undone and redone through the document, with the write of the list failing in one of
+// its system calls, on the writer's own thread: the change is refused with the reason and the list's path,
+// and the list (games, selection, history) and both files stay exactly as they were, with nothing left
+// beside them. Once the fault is gone the same phase succeeds.
+TEST(WriteFaults, AFailingSystemCallRefusesEveryChangeAtDoUndoAndRedo)
+{
+    for (const SystemCallCase& fault : kSystemCallFaults) {
+        for (const bool inPlace : {false, true}) {
+            if (inPlace && !fault.alsoInPlace)
+                continue;
+            for (const Step& step : steps()) {
+                for (const Phase phase : kPhases) {
+                    SCOPED_TRACE(std::string(fault.name) + (inPlace ? ", in place, " : ", ") + step.name +
+                                 ", " + phaseName(phase));
+                    ListFolder f;
+                    if (inPlace) {
+                        ASSERT_EQ(::link(QFile::encodeName(f.path("Data.sav")).constData(),
+                                         QFile::encodeName(f.path("backup.lu")).constData()),
+                                  0);
+                    }
+                    step.prepare(f.document, f.folder.path());
+                    for (const Phase before : phasesBefore(phase))
+                        ASSERT_TRUE(runPhase(before, step, f.document));
+                    ListFolder::State intact = f.state();
+                    const PhaseWrite writes = writeOf(phase, step);
+                    const bool fails = fault.call == SystemCall::Write ? writes.bytes : writes.file;
+                    IoResult result;
+                    {
+                        const InjectedFault injected(fault.call, fault.errorNumber);
+                        result = runPhase(phase, step, f.document);
+                        EXPECT_EQ(injected.failedCalls() > 0, fails);
+                    }
+                    if (!fails) {
+                        EXPECT_TRUE(result) << result.error.toStdString();
+                        continue;
+                    }
+                    ASSERT_FALSE(result);
+                    EXPECT_TRUE(result.error.contains(SystemError::describe(fault.errorNumber)))
+                        << result.error.toStdString();
+                    EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(f.path("Data.sav"))))
+                        << result.error.toStdString();
+                    EXPECT_TRUE(result.error.contains(QStringLiteral("остались прежними")))
+                        << result.error.toStdString();
+                    EXPECT_EQ(f.state(), intact);
+                    QStringList stray = f.strayFiles();
+                    stray.removeAll(QStringLiteral("backup.lu"));
+                    EXPECT_TRUE(stray.isEmpty()) << stray.join(u' ').toStdString();
+                    if (inPlace) {
+                        EXPECT_EQ(readBytes(f.path("backup.lu")), intact.dataSav);
+                    }
+
+                    ASSERT_TRUE(runPhase(phase, step, f.document));
+                    EXPECT_EQ(readBytes(f.path("Data.sav")), bytesOf(titlesAfter(phase, step)));
+                }
+            }
+        }
+    }
+}
+
+// The program keeps running while its folder goes away, or while its files turn into folders; every change,
+// done, undone or redone, and every writer of Config.sav then fails with a message, the list stays as it was,
+// no setting is applied, and nothing is created in place of what went away.
 TEST(WriteFaults, AFolderThatGoesAwayOrTakesTheFilesPlace)
 {
-    {
-        QTemporaryDir outer;
-        const QString folder = outer.filePath(QStringLiteral("program"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        RunningProgram program(folder);
-        ASSERT_TRUE(program.started);
-        ASSERT_TRUE(QDir(folder).removeRecursively());
-        for (const IoResult& result : program.writeEverything()) {
-            EXPECT_FALSE(result);
-            EXPECT_TRUE(result.error.contains(QStringLiteral("не найден"))) << result.error.toStdString();
+    enum class Loss { FolderGone, FoldersInPlace };
+    for (const Loss loss : {Loss::FolderGone, Loss::FoldersInPlace}) {
+        const char* lossName = loss == Loss::FolderGone ? "folder gone" : "folders in place";
+        const QString reason =
+            loss == Loss::FolderGone ? QStringLiteral("не найден") : QStringLiteral("папка");
+        for (const Step& step : steps()) {
+            for (const Phase phase : kPhases) {
+                SCOPED_TRACE(std::string(lossName) + ", " + step.name + ", " + phaseName(phase));
+                QTemporaryDir outer;
+                const QString folder = outer.filePath(QStringLiteral("program"));
+                ASSERT_TRUE(QDir().mkpath(folder));
+                writeBytes(folder + QStringLiteral("/Data.sav"), primaryBytes());
+                writeBytes(folder + QStringLiteral("/ext.lu"), externalBytes());
+                writeBytes(folder + QStringLiteral("/Config.sav"), kOldSettings);
+                ListDocument document(folder);
+                ASSERT_EQ(document.reload().outcome, ListFile::LoadOutcome::Loaded);
+                writeInBackground(document);
+                const ConfigFile configFile(folder);
+                RecordingControls controls;
+                ASSERT_TRUE(configFile.applyAtStartup(controls));
+                controls.log.clear();
+                step.prepare(document, folder);
+                for (const Phase before : phasesBefore(phase))
+                    ASSERT_TRUE(runPhase(before, step, document));
+                const std::vector<Text> shown = titles(document.list());
+                const std::optional<std::size_t> selected = document.list().selectedIndex();
+                const QString undoName = document.undoName();
+                const QString redoName = document.redoName();
+
+                const QString paths[] = {document.file().primaryListPath(), configFile.path()};
+                if (loss == Loss::FolderGone) {
+                    ASSERT_TRUE(QDir(folder).removeRecursively());
+                } else {
+                    for (const QString& path : paths) {
+                        ASSERT_TRUE(QFile::remove(path));
+                        ASSERT_TRUE(QDir().mkdir(path));
+                    }
+                }
+                const IoResult changed = runPhase(phase, step, document);
+                if (writeOf(phase, step).file) {
+                    EXPECT_FALSE(changed);
+                    EXPECT_TRUE(changed.error.contains(reason)) << changed.error.toStdString();
+                } else {
+                    EXPECT_TRUE(changed) << "a sort writes nothing";
+                }
+                for (const IoResult& result :
+                     {configFile.applyAtStartup(controls), configFile.storeAndApply(controls)}) {
+                    EXPECT_FALSE(result);
+                    EXPECT_TRUE(result.error.contains(reason)) << result.error.toStdString();
+                }
+                EXPECT_EQ(controls.log, std::vector<std::string>{"LoadCursors"});
+                if (writeOf(phase, step).file) {
+                    EXPECT_EQ(titles(document.list()), shown);
+                    EXPECT_EQ(document.list().selectedIndex(), selected);
+                    EXPECT_EQ(document.undoName(), undoName);
+                    EXPECT_EQ(document.redoName(), redoName);
+                }
+                if (loss == Loss::FolderGone) {
+                    EXPECT_FALSE(QFileInfo::exists(folder)) << "nothing was created";
+                } else {
+                    for (const QString& path : paths) {
+                        EXPECT_TRUE(QFileInfo(path).isDir());
+                        EXPECT_TRUE(QDir(path).isEmpty());
+                    }
+                    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                              (QStringList{QStringLiteral("Config.sav"), QStringLiteral("Data.sav"),
+                                           QStringLiteral("ext.lu")}));
+                }
+            }
         }
-        EXPECT_EQ(program.controls.log, std::vector<std::string>{"LoadCursors"});
-        EXPECT_FALSE(QFileInfo::exists(folder)) << "nothing was created";
-    }
-    {
-        QTemporaryDir folder;
-        RunningProgram program(folder.path());
-        ASSERT_TRUE(program.started);
-        const QString paths[] = {program.listFile.primaryListPath(), program.configFile.path()};
-        for (const QString& path : paths) {
-            ASSERT_TRUE(QFile::remove(path));
-            ASSERT_TRUE(QDir().mkdir(path));
-        }
-        for (const IoResult& result : program.writeEverything()) {
-            EXPECT_FALSE(result);
-            EXPECT_TRUE(result.error.contains(QStringLiteral("папка"))) << result.error.toStdString();
-        }
-        EXPECT_EQ(program.controls.log, std::vector<std::string>{"LoadCursors"});
-        for (const QString& path : paths) {
-            EXPECT_TRUE(QFileInfo(path).isDir());
-            EXPECT_TRUE(QDir(path).isEmpty());
-        }
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  (QStringList{QStringLiteral("Config.sav"), QStringLiteral("Data.sav")}));
     }
 }
 
