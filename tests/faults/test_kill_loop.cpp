@@ -408,7 +408,7 @@ TEST(KillLoop, ACutOffRewriteInPlaceNeverGoesOverWhatAnotherProgramWroteAfterThe
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const TwoLargestLists lists;
-    const std::string contents[] = {ListFormat::serialize(lists.first), ListFormat::serialize(lists.second)};
+    const std::string contents[] = {lists.first, lists.second};
     // The other program's two lists, written in turn, so that each differs from the one it writes over.
     std::string theirLists[2];
     for (const char* title : {"A", "B", "C", "D", "E", "F", "G"}) {
@@ -426,17 +426,21 @@ TEST(KillLoop, ACutOffRewriteInPlaceNeverGoesOverWhatAnotherProgramWroteAfterThe
     std::string problem;
     killWhileWriting({folder.path(),
                       QStringLiteral("Data.sav"),
-                      [&](bool useFirst) {
-                          ListWriter writer;
-                          writer.remember(dataSav, FileIdentity::ofPath(dataSav));
-                          return writer
-                              .submit({ListWrite::Kind::Replace,
-                                       dataSav,
-                                       contents[useFirst ? 0 : 1],
-                                       ListWrite::Target::OwnFile,
-                                       {}})
-                              .result()
-                              .ok();
+                      [&] {
+                          return StartWriting([&] {
+                              return WriteOnce([&, useFirst = std::make_shared<bool>(true)] {
+                                  ListWriter writer;
+                                  writer.remember(dataSav, FileIdentity::ofPath(dataSav));
+                                  const bool written =
+                                      writer
+                                          .submit({ListWrite::Kind::Replace, dataSav,
+                                                   contents[*useFirst ? 0 : 1], ListWrite::Target::OwnFile})
+                                          .result()
+                                          .ok();
+                                  *useFirst = !*useFirst;
+                                  return written;
+                              });
+                          });
                       },
                       [&]() -> testing::AssertionResult {
                           if (!problem.empty())
