@@ -240,13 +240,16 @@ TEST_F(ListFileTest, AppendFollowsTheLastRecordThatAReaderSees)
         {"subThenJunk", "A\r\nB\r\nC\r\nD\r\nE\r\n\x1A junk \x1A", "A\r\nB\r\nC\r\nD\r\nE\r\n" + record},
         {"noFinalLineEnd", "A\r\nB\r\nC\r\nD\r\nE", "A\r\nB\r\nC\r\nD\r\nE\r\n" + record},
         {"crAlone", "A\rB\rC\rD\rE\r", "A\rB\rC\rD\rE\r" + record},
-        {"subFarBack", "\x1A" + std::string(200, 'x') + "\r\n",
-         "\x1A" + std::string(200, 'x') + "\r\n" + record},
+        {"subFarBack", "\x1A" + std::string(200, 'x') + "\r\n", record},
     };
     for (const auto& c : cases) {
         writeBytes(path("Data.sav"), c.before);
-        // Each file is put there as another program would; the list takes it as it is.
-        document.writeOverOutsideChange();
+        // Each file is put there as another program would, and read again; what follows an end mark is kept
+        // in a full copy beside it first, as the user may choose.
+        const ListFile::LoadResult loaded = document.reload();
+        if (loaded.outcome == ListFile::LoadOutcome::HiddenAfterEnd) {
+            ASSERT_TRUE(document.keepFullCopy(loaded)) << c.name;
+        }
         ASSERT_TRUE(settled(document.add({"N", "G", "D", "T", "1"}))) << c.name;
         EXPECT_EQ(readBytes(path("Data.sav")), c.after) << c.name;
     }

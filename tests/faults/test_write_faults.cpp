@@ -519,7 +519,10 @@ TEST(WriteFaults, AFailingSystemCallRefusesEveryChangeAtDoUndoAndRedo)
                         ASSERT_TRUE(runPhase(before, step, f.document));
                     ListFolder::State intact = f.state();
                     const PhaseWrite writes = writeOf(phase, step);
-                    const bool fails = fault.call == SystemCall::Write ? writes.bytes : writes.file;
+                    // In place, even a write of no bytes first keeps the old ones in its journal.
+                    const bool fails = fault.call == SystemCall::Write
+                                           ? writes.bytes || (inPlace && writes.file)
+                                           : writes.file;
                     IoResult result;
                     {
                         const InjectedFault injected(fault.call, fault.errorNumber);
