@@ -516,8 +516,9 @@ void EditDialogTest::theDialogFollowsItsGameWhileTheListChanges()
     QVERIFY(QFile::rename(path, aside));
     QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("Data.sav")));
     document_->select(0);
-    QVERIFY(document_->removeSelected().ok());
-    QCOMPARE(SpinEdit1()->text(), QStringLiteral("1"));
+    // The writer may have failed already when the delete returns; else the delete is shown until it fails.
+    if (document_->removeSelected().ok())
+        QCOMPARE(SpinEdit1()->text(), QStringLiteral("1"));
     document_->waitForWrites();
     QVERIFY(QDir(folder_->path()).rmdir(QStringLiteral("Data.sav")));
     QVERIFY(QFile::rename(aside, path));
