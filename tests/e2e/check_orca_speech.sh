@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/orca.sh"
 orca_skip_unless_installed
 
-orca_start_session
+orca_start_desktop
 folder=$(e2e_program_folder "$1")
 printf 'Alpha Centauri\r\nStrategy\r\nHard\r\n01.01.2001\r\n1\r\nQuake\r\nFPS\r\nVery Hard\r\n22.06.1996\r\n1\r\n' \
     >"$folder/Data.sav"

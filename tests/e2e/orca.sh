@@ -1,10 +1,10 @@
 # What the Orca screen reader says while a check drives the program by keys, as text. Sourced after lib.sh;
-# orca_start_session makes, for this check only: an X server with a window manager, a D-Bus session bus, the
+# orca_start_desktop makes, for this check only: an X server with a window manager, a D-Bus message bus of its own, the
 # AT-SPI accessibility bus, and the installed Orca with its speech written to a file (orca_run.py and
-# orca_speech_log.py), in a fresh home folder. Each bus and Orca run in a process session of their own, so that
+# orca_speech_log.py), in a fresh home folder. Each bus and Orca run under a setsid leader of their own, so that
 # what they start ends with them; all of it ends with the check.
 
-# The Debian packages that hold what the session runs, by the command or file that shows each is installed.
+# The Debian packages that hold what the check runs, by the command or file that shows each is installed.
 orca_needed=(
     "/usr/bin/orca:orca"
     "/usr/share/dbus-1/services/org.a11y.Bus.service:at-spi2-core"
@@ -27,41 +27,41 @@ orca_skip_unless_installed()
     done
 }
 
-# The leaders of the process sessions started here, in the order of starting.
-orca_sessions=()
+# The setsid leaders started here, in the order of starting.
+orca_leaders=()
 
-# Whether a process of the session that this leader started still runs (an ended one not yet reaped does not
+# Whether a process under a leader started here still runs (an ended one not yet reaped does not
 # count).
-orca_session_running()
+orca_group_running()
 {
-    pgrep --session "$1" --runstates D,I,R,S,T,t >/dev/null 2>&1
+    pgrep -s "$1" --runstates D,I,R,S,T,t >/dev/null 2>&1
 }
 
-orca_end_sessions()
+orca_end_groups()
 {
     local index leader signal
-    for ((index = ${#orca_sessions[@]} - 1; index >= 0; index--)); do
-        leader=${orca_sessions[index]}
+    for ((index = ${#orca_leaders[@]} - 1; index >= 0; index--)); do
+        leader=${orca_leaders[index]}
         for signal in TERM KILL; do
-            orca_session_running "$leader" || break
-            pkill "-$signal" --session "$leader" 2>/dev/null || true
-            e2e_wait_for 5 eval "! orca_session_running $leader" || true
+            orca_group_running "$leader" || break
+            pkill "-$signal" -s "$leader" 2>/dev/null || true
+            e2e_wait_for 5 eval "! orca_group_running $leader" || true
         done
         wait "$leader" 2>/dev/null || true
     done
-    orca_sessions=()
+    orca_leaders=()
 }
-trap 'orca_end_sessions; e2e_cleanup' EXIT
+trap 'orca_end_groups; e2e_cleanup' EXIT
 
-# Starts a command in a process session of its own, its output to the log named; orca_started holds its PID,
-# which is also the session's number.
+# Starts a command under a setsid leader of its own, its output to the log named; orca_started holds its PID,
+# which also numbers every process under it.
 orca_start()
 {
     local log=$1
     shift
     setsid "$@" >"$log" 2>&1 &
     orca_started=$!
-    orca_sessions+=("$orca_started")
+    orca_leaders+=("$orca_started")
 }
 
 orca_fail_with_log()
@@ -74,12 +74,12 @@ orca_fail_with_log()
     exit 1
 }
 
-orca_start_session()
+orca_start_desktop()
 {
     orca_folder=$(mktemp -d)
     e2e_folders+=("$orca_folder")
     mkdir -m 700 "$orca_folder/home" "$orca_folder/runtime" "$orca_folder/settings"
-    # Nothing of the user's desktop session is reached or changed.
+    # Nothing of the user's own desktop is reached or changed.
     unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY XAUTHORITY
     unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_SESSION_TYPE XDG_CURRENT_DESKTOP
     export HOME="$orca_folder/home" XDG_RUNTIME_DIR="$orca_folder/runtime" GSETTINGS_BACKEND=memory
@@ -91,10 +91,9 @@ orca_start_session()
 
     e2e_start_display
 
-    # A session bus that starts nothing by itself: every process on it is one started here.
+    # A message bus that starts nothing by itself: every process on it is one started here.
     cat >"$orca_folder/bus.conf" <<CONF
 <busconfig>
-  <type>session</type>
   <listen>unix:dir=$orca_folder/runtime</listen>
   <auth>EXTERNAL</auth>
   <policy context="default"><allow send_destination="*"/><allow receive_sender="*"/><allow own="*"/></policy>
@@ -104,9 +103,9 @@ CONF
     mkfifo "$address"
     setsid dbus-daemon --nofork --config-file="$orca_folder/bus.conf" --print-address=3 3>"$address" \
         >"$orca_folder/bus.log" 2>&1 &
-    orca_sessions+=($!)
+    orca_leaders+=($!)
     read -r -t 20 DBUS_SESSION_BUS_ADDRESS <"$address" ||
-        orca_fail_with_log "the session bus did not start" "$orca_folder/bus.log"
+        orca_fail_with_log "the message bus did not start" "$orca_folder/bus.log"
     export DBUS_SESSION_BUS_ADDRESS
 
     e2e_start_window_manager
@@ -115,7 +114,7 @@ CONF
     local launcher
     launcher=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' /usr/share/dbus-1/services/org.a11y.Bus.service)
     orca_start "$orca_folder/at-spi.log" "$launcher" --launch-immediately
-    e2e_wait_for 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    e2e_wait_for 20 dbus-send --bus="$DBUS_SESSION_BUS_ADDRESS" --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress || orca_fail_with_log "the accessibility bus did not start" "$orca_folder/at-spi.log"
 
     orca_start "$orca_folder/orca.log" /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_run.py" \

@@ -5,7 +5,7 @@ Usage: orca_run.py SETTINGS_FOLDER SPEECH_LOG
 
 SETTINGS_FOLDER is an empty folder that takes Orca's settings: its defaults, with speech going to
 orca_speech_log.py (beside this file), which writes each utterance as a line of SPEECH_LOG, and no key echo
-or braille. DISPLAY, the session bus and the accessibility bus come from the environment.
+or braille. DISPLAY, the message bus and the accessibility bus come from the environment.
 
 Orca runs inside this process, which keeps the interpreter's name: /usr/bin/orca would refuse to start while
 another Orca of the same user runs (the user's own, on another desktop), and would be found by one started
